@@ -1,0 +1,91 @@
+#include "platform/qt/typesetter.h"
+
+#include <QFontDatabase>
+#include <QFontMetricsF>
+#include <algorithm>
+#include <stdexcept>
+
+#include "platform/qt/palette.h"
+
+namespace tutor::qt {
+namespace {
+
+constexpr const char* kGothicFamily = "BIZ UDGothic";
+constexpr const char* kSerifFamily = "Liberation Serif";
+
+constexpr qreal kAscent = 0.88;  // Of the em.
+// The lessons magnify their small serif letters so much that they would overrun their neighbours
+// and float above the line.
+constexpr qreal kSerifWidth = 0.6;
+constexpr qreal kLeastSerifAscent = 9;
+// A half-width point at its full width touches the next digit.
+constexpr qreal kPointWidth = 2.0 / 3;
+// Of the em: 32 pixels as formulas magnify it.
+constexpr qreal kSymbolAdvance = 1.0 / 3;
+
+QString FindGothicFamily() {
+  if (!QFontDatabase::styles(kGothicFamily).isEmpty()) {
+    return kGothicFamily;
+  }
+  const QStringList others = QFontDatabase::families(QFontDatabase::Japanese);
+  if (others.isEmpty()) {
+    throw std::runtime_error(
+        "No Japanese font was found. Install BIZ UDGothic and start again:\n"
+        "日本語フォントがありません。BIZ UDゴシックをインストールしてから起動して下さい。\n"
+        "  sudo apt-get install fonts-morisawa-bizud-gothic");
+  }
+  return others.first();
+}
+
+qreal WidthFactor(const QString& characters, Face face, const QFont& font) {
+  if (face == Face::kSerif) {
+    return kSerifWidth;
+  }
+  if (face == Face::kSymbol) {
+    return kSymbolAdvance * font.pixelSize() / QFontMetricsF(font).horizontalAdvance(u'ℓ');
+  }
+  return characters == u'.' ? kPointWidth : 1;
+}
+
+qreal Ascent(const Font& font) {
+  const qreal ascent = kAscent * font.size;
+  return font.face == Face::kSerif ? std::max(ascent, kLeastSerifAscent) : ascent;
+}
+
+}  // namespace
+
+Typesetter::Typesetter() : gothic_family_(FindGothicFamily()) {}
+
+QRectF Typesetter::Paint(QPainter& painter, const Text& text, const Font& font) const {
+  QString characters = QString::fromStdString(text.text);
+  if (font.face == Face::kSymbol) {
+    characters.replace(u'l', u'ℓ');
+  }
+  const QFont typeface = ToQFont(font);
+
+  // Under a scaling transform Qt caches the glyphs; filling their outlines is far slower.
+  QTransform stretch;
+  stretch.translate(text.at.x, text.at.y + Ascent(font) * text.magnification.down);
+  stretch.scale(text.magnification.across * WidthFactor(characters, font.face, typeface),
+                text.magnification.down);
+  painter.setTransform(stretch, /*combine=*/true);
+  painter.setFont(typeface);
+  painter.setPen(ToQColor(text.colour));
+  painter.drawText(QPointF(0, 0), characters);
+
+  // No glyph is wider than an em or strays half an em from its cell.
+  const qreal em = font.size;
+  return stretch.mapRect(QRectF(-em / 2, -1.5 * em, (characters.size() + 1) * em, 2 * em));
+}
+
+QFont Typesetter::ToQFont(const Font& font) const {
+  QFont typeface(font.face == Face::kSerif ? QString(kSerifFamily) : gothic_family_);
+  typeface.setPixelSize(font.size);
+  typeface.setBold(font.bold);
+  typeface.setItalic(font.italic);
+  typeface.setHintingPreference(QFont::PreferNoHinting);
+  typeface.setStyleStrategy(QFont::NoSubpixelAntialias);
+  return typeface;
+}
+
+}  // namespace tutor::qt
