@@ -1,0 +1,24 @@
+#include "quenby/main_menu.h"
+
+#include "framework/lesson/dice.h"
+#include "framework/prompts/main_menu_loop.h"
+
+namespace tutor::quenby {
+
+void QuenbyMainMenu(Screen& screen) {
+  const auto not_yet_written = [](Screen&) {};
+  const std::vector<MainMenuItem> items{
+      {"1　導入", not_yet_written},
+      {"2　平方根の意味", not_yet_written},
+      {"3　(!aﾝ)^2,!a^2ﾝ", not_yet_written},
+      {"4　平方根の大小", not_yet_written},
+      {"5　練習問題", not_yet_written},
+      {"6　平方根の値", not_yet_written},
+      {"7　有理数と無理数", not_yet_written},
+      {"8　真の値と近似値", not_yet_written},
+      {"9　終了"},
+  };
+  MainMenuLoop(screen, items);
+}
+
+}  // namespace tutor::quenby

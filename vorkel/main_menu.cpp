@@ -1,0 +1,23 @@
+#include "vorkel/main_menu.h"
+
+#include "framework/lesson/dice.h"
+#include "framework/prompts/main_menu_loop.h"
+
+namespace tutor::vorkel {
+
+void VorkelMainMenu(Screen& screen) {
+  const auto not_yet_written = [](Screen&) {};
+  const std::vector<MainMenuItem> items{
+      {"1　! ﾝの積と商", not_yet_written},
+      {"2　a!bﾝ,乗法の工夫", not_yet_written},
+      {"3　分母の有理化、近似値", not_yet_written},
+      {"4　練習問題", not_yet_written},
+      {"5　平方根の加減", not_yet_written},
+      {"6　分配・公式計算", not_yet_written},
+      {"7　練習問題", not_yet_written},
+      {"8　終了"},
+  };
+  MainMenuLoop(screen, items);
+}
+
+}  // namespace tutor::vorkel
