@@ -1,0 +1,146 @@
+// What must hold for every item of every lesson, checked on the pixels of its page.
+
+#include <algorithm>
+#include <array>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "quenby/main_menu.h"
+#include "tests/support/drill_sampler.h"
+#include "tests/support/picture.h"
+#include "tests/support/printers.h"
+#include "vorkel/main_menu.h"
+
+namespace tutor {
+namespace {
+
+// How many items each lesson has.
+constexpr std::array kQuenbyItems{2, 7, 3, 6, 1, 10, 6, 5};
+constexpr std::array kVorkelItems{8, 9, 9, 2, 9, 8, 1};
+
+// The items that are meant to go on under or beside what stands on the page.
+constexpr std::array kItemsThatKeepThePage{"Quenby_1_1", "Quenby_1_2"};
+
+// Usual screen densities. A stroke lands on other pixels in each.
+constexpr std::array kScales{1.0, 1.25, 2.0};
+
+std::string NameOf(const Item& item) {
+  return std::string(item.program.title) + '_' + std::to_string(item.lesson) + '_' +
+         std::to_string(item.item);
+}
+
+int ItemsOfLesson(const Item& item) {
+  return item.program.title == quenby::kProgram.title ? kQuenbyItems.at(item.lesson - 1)
+                                                      : kVorkelItems.at(item.lesson - 1);
+}
+
+// Each lesson's opening too, as its item 0.
+std::vector<Item> AllItems() {
+  std::vector<Item> items;
+  for (const auto& [program, lessons] : {std::pair(quenby::kProgram, kQuenbyItems.size()),
+                                         std::pair(vorkel::kProgram, kVorkelItems.size())}) {
+    for (Item item{program}; item.lesson <= static_cast<int>(lessons); ++item.lesson) {
+      for (item.item = 0; item.item <= ItemsOfLesson(item); ++item.item) {
+        items.push_back(item);
+      }
+    }
+  }
+  return items;
+}
+
+int CountDrills(const Item& item) {
+  return static_cast<int>(
+      std::ranges::count(VisitItem(item).steps, Prompt::kNextStep, &Step::prompt));
+}
+
+// Some problems as they come, and the longest of many, which reach furthest.
+std::vector<Problem> SampleProblems(const Item& item, int drill) {
+  constexpr std::size_t kAsTheyCome = 12;
+  constexpr std::size_t kLongest = 4;
+  std::vector<Problem> problems;
+  WorkDrill(item, drill, [&problems](const Problem& problem) {
+    problems.push_back(problem);
+    return problems.size() < 300;
+  });
+  std::stable_sort(problems.begin() + kAsTheyCome, problems.end(),
+                   [](auto& a, auto& b) { return a.paintings.size() > b.paintings.size(); });
+  problems.resize(kAsTheyCome + kLongest);
+  return problems;
+}
+
+// The far corner of what a painting inks, or the origin if it only erases.
+Point Reach(const Painting& painting) {
+  if (const auto* text = std::get_if<Text>(&painting.shape);
+      text != nullptr && text->text != "　") {
+    const float em = painting.font.size;
+    const float width = text->text.size() == 1 ? em / 2 : em;
+    return text->at + Point{width * text->magnification.across, em * text->magnification.down};
+  }
+  if (const auto* line = std::get_if<Line>(&painting.shape)) {
+    return {std::max(line->from.x, line->to.x), std::max(line->from.y, line->to.y)};
+  }
+  const auto* box = std::get_if<Box>(&painting.shape);
+  return box != nullptr && box->colour != kPaper ? box->rect.to : Point{};
+}
+
+using EveryItem = testing::TestWithParam<Item>;
+
+TEST_P(EveryItem, LeadsBackToItsSubMenuAndStaysOnThePage) {
+  for (const int seed : {0, 1, 2}) {
+    const Recording whole = VisitItem(GetParam(), {.seed = seed, .problems = 30}).Whole();
+    EXPECT_TRUE(GetParam().item == 0 || !whole.formulas.empty());
+    for (const Painting& painting : whole.paintings) {
+      const Point reach = Reach(painting);
+      ASSERT_TRUE(reach.x <= kVisiblePage.width && reach.y <= kVisiblePage.height) << reach;
+    }
+  }
+}
+
+TEST_P(EveryItem, LeavesNothingOfTheItemBefore) {
+  const Item& item = GetParam();
+  if (item.item == 0 || std::ranges::count(kItemsThatKeepThePage, NameOf(item)) != 0) {
+    return;
+  }
+  for (const double scale : kScales) {
+    Picture picture(scale);
+    for (int before = 0; before <= ItemsOfLesson(item); ++before) {
+      const Visit visit = VisitItem(
+          item, {.items_before = before == 0 ? std::vector<int>{} : std::vector<int>{before}});
+      const auto alone = picture.Clear().Paint(visit.steps.front().paintings).Pixels();
+      for (const Step& step : visit.earlier) {
+        picture.Paint(step.paintings);
+      }
+      EXPECT_EQ(picture.Paint(visit.steps.front().paintings).InkBeyond(alone), std::nullopt)
+          << "after item " << before << " at scale " << scale;
+    }
+  }
+}
+
+TEST_P(EveryItem, LeavesNothingOfTheProblemBefore) {
+  for (int drill = CountDrills(GetParam()); drill > 0; --drill) {
+    const std::vector<Problem> problems = SampleProblems(GetParam(), drill);
+    for (const double scale : kScales) {
+      Picture picture(scale);
+      for (std::size_t place = 0; place < problems.size(); ++place) {
+        const Problem& before = problems[place];
+        const Problem& next = problems[(place + 1) % problems.size()];
+        const auto posed = std::span(next.paintings).first(next.first_step_paintings);
+        const auto alone = picture.Clear().Paint(posed).Pixels();
+        if (const auto ink =
+                picture.Clear().Paint(before.paintings).Paint(posed).InkBeyond(alone)) {
+          ADD_FAILURE() << "drill " << drill << " at scale " << scale << " leaves ink in " << *ink
+                        << " of " << testing::PrintToString(before.formulas);
+          break;
+        }
+      }
+    }
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(, EveryItem, testing::ValuesIn(AllItems()),
+                         [](const auto& test) { return NameOf(test.param); });
+
+}  // namespace
+}  // namespace tutor

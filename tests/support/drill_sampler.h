@@ -1,0 +1,25 @@
+#pragma once
+
+#include <functional>
+#include <vector>
+
+#include "tests/support/pupil.h"
+
+namespace tutor {
+
+// One problem of a drill, from the reply that asks for it to the next-step prompt after it.
+struct Problem : Recording {
+  std::size_t first_step_paintings = 0;  // How many of the paintings pose it.
+};
+
+// Works an item's drill (the first is 1) for as long as `go_on` says so. The drill's first problem
+// is skipped, because it comes with the heading. Throws std::runtime_error if there is no such
+// drill.
+void WorkDrill(const Item& item, int drill, const std::function<bool(const Problem&)>& go_on);
+
+// Each different problem that a drill can show, once, without its paintings. It works on until new
+// ones have long ceased to come, so a test that checks their number knows it has seen them all.
+// `patience` is how many times the number found it waits for another: raise it for uneven chances.
+std::vector<Recording> EveryProblem(const Item& item, int drill = 1, int patience = 10);
+
+}  // namespace tutor

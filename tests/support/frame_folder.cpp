@@ -1,0 +1,20 @@
+#include "tests/support/frame_folder.h"
+
+#include <iomanip>
+#include <sstream>
+#include <utility>
+
+namespace tutor {
+
+FrameFolder::FrameFolder(std::filesystem::path folder) : folder_(std::move(folder)) {
+  std::filesystem::create_directories(folder_);
+}
+
+std::filesystem::path FrameFolder::SaveFrame() {
+  std::ostringstream name;
+  name << std::setw(4) << std::setfill('0') << ++frames_ << ".png";
+  page_.SavePng(folder_ / name.str());
+  return name.str();
+}
+
+}  // namespace tutor

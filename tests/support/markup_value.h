@@ -1,0 +1,31 @@
+#pragma once
+
+#include <map>
+#include <string>
+#include <string_view>
+#include <vector>
+
+// Reads formula mark-up as a teacher would. It shares no arithmetic with the lessons, so it can
+// check them.
+
+namespace tutor {
+
+using Letters = std::map<char32_t, double>;
+
+// The value of an expression of numbers, letters, + - * /, brackets, roots, fractions and
+// exponents. Factors side by side bind tighter than "/". Throws std::invalid_argument for anything
+// else.
+double ValueOf(std::string_view markup, const Letters& letters = {});
+
+// Whether every "=", "<", ">", "≦" and "≧" of a chain is true. With "@" (±) the chain must be true
+// for both signs. Throws std::invalid_argument if there is nothing to compare.
+bool IsTrue(std::string_view chain, const Letters& letters = {});
+
+// False for what is true but never written: a coefficient 1 or 0, a term 0, two signs in a row, a
+// denominator 1, a number that begins with its point.
+bool ReadsWell(std::string_view markup);
+
+// The numbers written in a text, in order and without their signs. Exponents are left out.
+std::vector<double> NumbersIn(std::string_view markup);
+
+}  // namespace tutor
