@@ -65,4 +65,14 @@ std::string StripSpaces(std::string_view text) {
   return stripped;
 }
 
+std::string StripMarkup(std::string_view markup) {
+  std::string stripped(markup);
+  for (const std::string_view mark : {"^", "ﾝ", "ﾀ", "="}) {
+    for (auto at = stripped.find(mark); at != std::string::npos; at = stripped.find(mark, at)) {
+      stripped.erase(at, mark.size());
+    }
+  }
+  return stripped;
+}
+
 }  // namespace tutor

@@ -18,6 +18,12 @@ std::string PaddedNumberText(Number number) {
   return (number < 0 ? "" : " ") + NumberText(number);
 }
 
+// The same as a term of a sum: "+" stands before a number that is not negative.
+template <typename Number>
+std::string SignedNumberText(Number number) {
+  return (number < 0 ? "" : "+") + NumberText(number);
+}
+
 // The texts of a problem's numbers, in their order.
 template <typename... Numbers>
 std::array<std::string, sizeof...(Numbers)> MakeNumberStrings(Numbers... numbers) {
@@ -29,5 +35,8 @@ float TextToNumber(std::string_view text);
 
 // The text without its half-width blanks.
 std::string StripSpaces(std::string_view text);
+
+// The text without "^", "ﾝ", "ﾀ" and "=", which turns "-ﾀ3/4ﾀ" into "-3/4". Root signs stay.
+std::string StripMarkup(std::string_view markup);
 
 }  // namespace tutor
