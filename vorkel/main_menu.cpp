@@ -2,6 +2,7 @@
 
 #include "framework/lesson/dice.h"
 #include "framework/prompts/main_menu_loop.h"
+#include "vorkel/rationalise/lesson.h"
 
 namespace tutor::vorkel {
 
@@ -10,7 +11,7 @@ void VorkelMainMenu(Screen& screen) {
   const std::vector<MainMenuItem> items{
       {"1　! ﾝの積と商", not_yet_written},
       {"2　a!bﾝ,乗法の工夫", not_yet_written},
-      {"3　分母の有理化、近似値", not_yet_written},
+      {"3　分母の有理化、近似値", LessonRationalise},
       {"4　練習問題", not_yet_written},
       {"5　平方根の加減", not_yet_written},
       {"6　分配・公式計算", not_yet_written},
