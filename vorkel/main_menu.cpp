@@ -2,7 +2,9 @@
 
 #include "framework/lesson/dice.h"
 #include "framework/prompts/main_menu_loop.h"
+#include "vorkel/practice_products/lesson.h"
 #include "vorkel/rationalise/lesson.h"
+#include "vorkel/root_form/lesson.h"
 
 namespace tutor::vorkel {
 
@@ -10,9 +12,9 @@ void VorkelMainMenu(Screen& screen) {
   const auto not_yet_written = [](Screen&) {};
   const std::vector<MainMenuItem> items{
       {"1　! ﾝの積と商", not_yet_written},
-      {"2　a!bﾝ,乗法の工夫", not_yet_written},
+      {"2　a!bﾝ,乗法の工夫", LessonRootForm},
       {"3　分母の有理化、近似値", LessonRationalise},
-      {"4　練習問題", not_yet_written},
+      {"4　練習問題", LessonPracticeProducts},
       {"5　平方根の加減", not_yet_written},
       {"6　分配・公式計算", not_yet_written},
       {"7　練習問題", not_yet_written},
