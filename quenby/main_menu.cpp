@@ -2,6 +2,8 @@
 
 #include "framework/lesson/dice.h"
 #include "framework/prompts/main_menu_loop.h"
+#include "quenby/meaning_of_roots/lesson.h"
+#include "quenby/root_squares/lesson.h"
 
 namespace tutor::quenby {
 
@@ -9,8 +11,8 @@ void QuenbyMainMenu(Screen& screen) {
   const auto not_yet_written = [](Screen&) {};
   const std::vector<MainMenuItem> items{
       {"1　導入", not_yet_written},
-      {"2　平方根の意味", not_yet_written},
-      {"3　(!aﾝ)^2,!a^2ﾝ", not_yet_written},
+      {"2　平方根の意味", LessonMeaningOfRoots},
+      {"3　(!aﾝ)^2,!a^2ﾝ", LessonRootSquares},
       {"4　平方根の大小", not_yet_written},
       {"5　練習問題", not_yet_written},
       {"6　平方根の値", not_yet_written},

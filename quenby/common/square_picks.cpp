@@ -1,0 +1,34 @@
+#include "quenby/common/square_picks.h"
+
+#include "framework/arithmetic/markup.h"
+
+namespace tutor::quenby {
+
+RootAndSquare PickIntegerSquare(Dice& dice) {
+  const int root = dice.Between(1, 15);
+  return {.root = Markup(root), .square = Markup(root * root)};
+}
+
+RootAndSquare PickDecimalSquare(Dice& dice) {
+  const int tenths = dice.Between(1, 9);
+  const int hundredths = tenths * tenths;
+  return {.root = Markup("0.", tenths),
+          .square = Markup(hundredths < 10 ? "0.0" : "0.", hundredths)};
+}
+
+RootAndSquare PickFractionSquare(Dice& dice) {
+  const auto [p, q] = PickFraction(dice, {1, 2, 3, 5, 7});
+  return {.root = Fraction(p, q), .square = Fraction(p * p, q * q)};
+}
+
+FractionTerms PickFraction(Dice& dice, const PrimePickList& numbers) {
+  for (;;) {
+    PrimePickList left = numbers;
+    const FractionTerms terms{.numerator = left.Pick(dice, 4), .denominator = left.Pick(dice, 4)};
+    if (terms.denominator != 1) {
+      return terms;
+    }
+  }
+}
+
+}  // namespace tutor::quenby
