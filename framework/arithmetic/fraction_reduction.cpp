@@ -8,20 +8,6 @@
 
 namespace tutor {
 
-Ratio Ratio::WithPositiveDenominator() const {
-  if (denominator >= 0) {
-    return *this;
-  }
-  return {CheckedInt(-std::int64_t{numerator}), Magnitude(denominator)};
-}
-
-std::string Ratio::Text() const { return StripLeadingPlus(TermText()); }
-
-std::string Ratio::TermText() const {
-  const auto [above, below] = WithPositiveDenominator();
-  return Markup(above < 0 ? "-" : "+", Fraction(Magnitude(above), below));
-}
-
 CommonMeasures Gcd(int a, int b) {
   return {.greatest_divisor = std::gcd(a, b), .least_multiple = std::lcm<std::int64_t>(a, b)};
 }

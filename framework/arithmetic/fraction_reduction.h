@@ -3,22 +3,9 @@
 #include <cstdint>
 #include <string>
 
+#include "framework/arithmetic/ratio.h"
+
 namespace tutor {
-
-// The two terms of a fraction. Either may be negative.
-struct Ratio {
-  int numerator = 0;
-  int denominator = 1;
-
-  // The same value with the sign on the numerator.
-  Ratio WithPositiveDenominator() const;
-  // Built up, with a minus sign in front of the bar if the value is negative: "-ﾀ6/8ﾀ".
-  std::string Text() const;
-  // The same as a term of a sum, whose sign is always written: "+ﾀ6/8ﾀ".
-  std::string TermText() const;
-
-  friend bool operator==(Ratio, Ratio) = default;
-};
 
 struct CommonMeasures {
   int greatest_divisor = 0;

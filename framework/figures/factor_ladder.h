@@ -13,7 +13,7 @@ struct FactorLadder {
 
 // Writes out the repeated division by prime factors, as pupils do by hand, with the current pen.
 // The last prime is not divided out but stays at the bottom, so a prime draws nothing. Returns the
-// y of the bottom number.
+// y of the bottom number. The left column is laid out for divisors of one digit.
 //
 //   DrawFactorLadder(screen, {.factors = PrimeFactorize(72), .at = {880, 100}});
 float DrawFactorLadder(Screen& screen, const FactorLadder& ladder);
