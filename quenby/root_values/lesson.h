@@ -1,0 +1,10 @@
+#pragma once
+
+#include "framework/text/screen.h"
+
+namespace tutor::quenby {
+
+// 平方根の値: the integer part and the decimal places of a root, found by squaring.
+void LessonRootValues(Screen& screen);
+
+}  // namespace tutor::quenby
