@@ -2,9 +2,11 @@
 
 #include "framework/lesson/dice.h"
 #include "framework/prompts/main_menu_loop.h"
+#include "quenby/compare_roots/lesson.h"
 #include "quenby/intro_squares/lesson.h"
 #include "quenby/meaning_of_roots/lesson.h"
 #include "quenby/practice_basics/lesson.h"
+#include "quenby/rational_irrational/lesson.h"
 #include "quenby/root_squares/lesson.h"
 #include "quenby/root_values/lesson.h"
 
@@ -16,10 +18,10 @@ void QuenbyMainMenu(Screen& screen) {
       {"1　導入", LessonIntroSquares},
       {"2　平方根の意味", LessonMeaningOfRoots},
       {"3　(!aﾝ)^2,!a^2ﾝ", LessonRootSquares},
-      {"4　平方根の大小", not_yet_written},
+      {"4　平方根の大小", LessonCompareRoots},
       {"5　練習問題", LessonPracticeBasics},
       {"6　平方根の値", LessonRootValues},
-      {"7　有理数と無理数", not_yet_written},
+      {"7　有理数と無理数", LessonRationalIrrational},
       {"8　真の値と近似値", not_yet_written},
       {"9　終了"},
   };

@@ -23,6 +23,9 @@ constexpr std::array kVorkelItems{8, 9, 9, 2, 9, 8, 1};
 // The items that are meant to go on under or beside what stands on the page.
 constexpr std::array kItemsThatKeepThePage{"Quenby_1_1", "Quenby_1_2"};
 
+// The items that are meant to keep a problem's figure until the next problem draws its own.
+constexpr std::array kItemsThatKeepTheFigure{"Quenby_4_4"};
+
 // Usual screen densities. A stroke lands on other pixels in each.
 constexpr std::array kScales{1.0, 1.25, 2.0};
 
@@ -119,6 +122,7 @@ TEST_P(EveryItem, LeavesNothingOfTheItemBefore) {
 }
 
 TEST_P(EveryItem, LeavesNothingOfTheProblemBefore) {
+  const bool keeps_figure = std::ranges::count(kItemsThatKeepTheFigure, NameOf(GetParam())) != 0;
   for (int drill = CountDrills(GetParam()); drill > 0; --drill) {
     const std::vector<Problem> problems = SampleProblems(GetParam(), drill);
     for (const double scale : kScales) {
@@ -126,7 +130,9 @@ TEST_P(EveryItem, LeavesNothingOfTheProblemBefore) {
       for (std::size_t place = 0; place < problems.size(); ++place) {
         const Problem& before = problems[place];
         const Problem& next = problems[(place + 1) % problems.size()];
-        const auto posed = std::span(next.paintings).first(next.first_step_paintings);
+        const auto posed =
+            std::span(next.paintings)
+                .first(keeps_figure ? next.paintings.size() : next.first_step_paintings);
         const auto alone = picture.Clear().Paint(posed).Pixels();
         if (const auto ink =
                 picture.Clear().Paint(before.paintings).Paint(posed).InkBeyond(alone)) {
