@@ -5,13 +5,14 @@
 #include "vorkel/practice_products/lesson.h"
 #include "vorkel/rationalise/lesson.h"
 #include "vorkel/root_form/lesson.h"
+#include "vorkel/root_products/lesson.h"
 
 namespace tutor::vorkel {
 
 void VorkelMainMenu(Screen& screen) {
   const auto not_yet_written = [](Screen&) {};
   const std::vector<MainMenuItem> items{
-      {"1　! ﾝの積と商", not_yet_written},
+      {"1　! ﾝの積と商", LessonRootProducts},
       {"2　a!bﾝ,乗法の工夫", LessonRootForm},
       {"3　分母の有理化、近似値", LessonRationalise},
       {"4　練習問題", LessonPracticeProducts},
