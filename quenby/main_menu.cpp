@@ -2,6 +2,7 @@
 
 #include "framework/lesson/dice.h"
 #include "framework/prompts/main_menu_loop.h"
+#include "quenby/approximations/lesson.h"
 #include "quenby/compare_roots/lesson.h"
 #include "quenby/intro_squares/lesson.h"
 #include "quenby/meaning_of_roots/lesson.h"
@@ -13,7 +14,7 @@
 namespace tutor::quenby {
 
 void QuenbyMainMenu(Screen& screen) {
-  const auto not_yet_written = [](Screen&) {};
+  LastPick last_pick;
   const std::vector<MainMenuItem> items{
       {"1　導入", LessonIntroSquares},
       {"2　平方根の意味", LessonMeaningOfRoots},
@@ -22,7 +23,7 @@ void QuenbyMainMenu(Screen& screen) {
       {"5　練習問題", LessonPracticeBasics},
       {"6　平方根の値", LessonRootValues},
       {"7　有理数と無理数", LessonRationalIrrational},
-      {"8　真の値と近似値", not_yet_written},
+      {"8　真の値と近似値", [&](Screen&) { LessonApproximations(screen, last_pick); }},
       {"9　終了"},
   };
   MainMenuLoop(screen, items);
