@@ -22,11 +22,6 @@ Size MeasureLabel(Screen& screen, std::string_view text) {
 
 }  // namespace
 
-Point DrawFigureLabel(Screen& screen, Point at, const FigureLabel& label) {
-  const auto draw = label.style == LabelStyle::kLabelText ? DrawLabelText : DrawFormula;
-  return draw(screen, at + label.nudge, label.colour, label.text);
-}
-
 Point DrawAngleLabel(Screen& screen, const Angle& angle, float distance, const FigureLabel& label) {
   const Size size = MeasureLabel(screen, label.text);
   const float bisector = ComputeArcAngles(angle).bisector;
@@ -34,7 +29,8 @@ Point DrawAngleLabel(Screen& screen, const Angle& angle, float distance, const F
   const Point anchor = PointTowards(angle.vertex, bisector, distance);
   const Point to_corner{size.width * (std::cos(bisector) - 1) / 2,
                         -size.height * (std::sin(bisector) + 1) / 2};
-  return DrawFigureLabel(screen, anchor + to_corner, label);
+  const auto draw = label.style == LabelStyle::kLabelText ? DrawLabelText : DrawFormula;
+  return draw(screen, anchor + to_corner + label.nudge, label.colour, label.text);
 }
 
 }  // namespace tutor

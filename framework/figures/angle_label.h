@@ -17,9 +17,6 @@ struct FigureLabel {
   LabelStyle style = LabelStyle::kFormula;
 };
 
-// Writes a label at a place, nudged, and returns where the next character would go.
-Point DrawFigureLabel(Screen& screen, Point at, const FigureLabel& label);
-
 // Sets a label on the bisector of an angle, just beyond the point that lies `distance` from the
 // vertex. Returns where the next character would go.
 Point DrawAngleLabel(Screen& screen, const Angle& angle, float distance, const FigureLabel& label);
