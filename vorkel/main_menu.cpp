@@ -2,6 +2,7 @@
 
 #include "framework/lesson/dice.h"
 #include "framework/prompts/main_menu_loop.h"
+#include "vorkel/add_sub_roots/lesson.h"
 #include "vorkel/practice_products/lesson.h"
 #include "vorkel/rationalise/lesson.h"
 #include "vorkel/root_form/lesson.h"
@@ -16,7 +17,7 @@ void VorkelMainMenu(Screen& screen) {
       {"2　a!bﾝ,乗法の工夫", LessonRootForm},
       {"3　分母の有理化、近似値", LessonRationalise},
       {"4　練習問題", LessonPracticeProducts},
-      {"5　平方根の加減", not_yet_written},
+      {"5　平方根の加減", LessonAddSubRoots},
       {"6　分配・公式計算", not_yet_written},
       {"7　練習問題", not_yet_written},
       {"8　終了"},

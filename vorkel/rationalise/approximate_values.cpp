@@ -2,9 +2,9 @@
 #include <string_view>
 
 #include "framework/lesson/vocabulary.h"
+#include "vorkel/common/rationalising.h"
 #include "vorkel/rationalise/items.h"
 #include "vorkel/rationalise/known_root.h"
-#include "vorkel/rationalise/rationalising.h"
 
 namespace tutor::vorkel {
 namespace {

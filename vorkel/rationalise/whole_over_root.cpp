@@ -1,6 +1,6 @@
 #include "framework/lesson/vocabulary.h"
+#include "vorkel/common/rationalising.h"
 #include "vorkel/rationalise/items.h"
-#include "vorkel/rationalise/rationalising.h"
 
 namespace tutor::vorkel {
 namespace {
