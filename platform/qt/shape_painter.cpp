@@ -11,6 +11,8 @@ namespace {
 
 // Far outside any page, yet small enough for Qt's integer arithmetic.
 constexpr qreal kFarAway = 1e6;
+// A coordinate that arithmetic left a hair short of a whole number lands where that number does.
+constexpr qreal kRoundingSlack = 1e-3;
 // Qt counts angles in sixteenths of a degree, anticlockwise.
 constexpr qreal kClockwiseTurn = -360 * 16;
 
@@ -102,7 +104,7 @@ QRectF ShapePainter::Paint(const Polyline& polyline) {
 QPointF ShapePainter::Snap(Point point) const {
   const auto snap = [this](qreal coordinate) {
     const qreal edge = std::clamp(coordinate * scale_, -kFarAway, kFarAway) - thickness_ / 2;
-    return std::floor(edge + 0.5) + thickness_ / 2;
+    return std::floor(edge + 0.5 + kRoundingSlack) + thickness_ / 2;
   };
   return {snap(point.x), snap(point.y)};
 }

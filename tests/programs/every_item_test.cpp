@@ -7,18 +7,13 @@
 
 #include <gtest/gtest.h>
 
-#include "quenby/main_menu.h"
+#include "tests/programs/catalogue/catalogue.h"
 #include "tests/support/drill_sampler.h"
 #include "tests/support/picture.h"
 #include "tests/support/printers.h"
-#include "vorkel/main_menu.h"
 
 namespace tutor {
 namespace {
-
-// How many items each lesson has.
-constexpr std::array kQuenbyItems{2, 7, 3, 6, 1, 10, 6, 5};
-constexpr std::array kVorkelItems{8, 9, 9, 2, 9, 8, 1};
 
 // The items that are meant to go on under or beside what stands on the page.
 constexpr std::array kItemsThatKeepThePage{"Quenby_1_1", "Quenby_1_2"};
@@ -28,30 +23,6 @@ constexpr std::array kItemsThatKeepTheFigure{"Quenby_4_4"};
 
 // Usual screen densities. A stroke lands on other pixels in each.
 constexpr std::array kScales{1.0, 1.25, 2.0};
-
-std::string NameOf(const Item& item) {
-  return std::string(item.program.title) + '_' + std::to_string(item.lesson) + '_' +
-         std::to_string(item.item);
-}
-
-int ItemsOfLesson(const Item& item) {
-  return item.program.title == quenby::kProgram.title ? kQuenbyItems.at(item.lesson - 1)
-                                                      : kVorkelItems.at(item.lesson - 1);
-}
-
-// Each lesson's opening too, as its item 0.
-std::vector<Item> AllItems() {
-  std::vector<Item> items;
-  for (const auto& [program, lessons] : {std::pair(quenby::kProgram, kQuenbyItems.size()),
-                                         std::pair(vorkel::kProgram, kVorkelItems.size())}) {
-    for (Item item{program}; item.lesson <= static_cast<int>(lessons); ++item.lesson) {
-      for (item.item = 0; item.item <= ItemsOfLesson(item); ++item.item) {
-        items.push_back(item);
-      }
-    }
-  }
-  return items;
-}
 
 int CountDrills(const Item& item) {
   return static_cast<int>(
