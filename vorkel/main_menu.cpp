@@ -3,6 +3,8 @@
 #include "framework/lesson/dice.h"
 #include "framework/prompts/main_menu_loop.h"
 #include "vorkel/add_sub_roots/lesson.h"
+#include "vorkel/expand_roots/lesson.h"
+#include "vorkel/practice_add_expand/lesson.h"
 #include "vorkel/practice_products/lesson.h"
 #include "vorkel/rationalise/lesson.h"
 #include "vorkel/root_form/lesson.h"
@@ -11,15 +13,15 @@
 namespace tutor::vorkel {
 
 void VorkelMainMenu(Screen& screen) {
-  const auto not_yet_written = [](Screen&) {};
+  LastPick last_pick;
   const std::vector<MainMenuItem> items{
       {"1　! ﾝの積と商", LessonRootProducts},
       {"2　a!bﾝ,乗法の工夫", LessonRootForm},
       {"3　分母の有理化、近似値", LessonRationalise},
       {"4　練習問題", LessonPracticeProducts},
       {"5　平方根の加減", LessonAddSubRoots},
-      {"6　分配・公式計算", not_yet_written},
-      {"7　練習問題", not_yet_written},
+      {"6　分配・公式計算", [&](Screen&) { LessonExpandRoots(screen, last_pick); }},
+      {"7　練習問題", LessonPracticeAddExpand},
       {"8　終了"},
   };
   MainMenuLoop(screen, items);

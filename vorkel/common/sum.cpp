@@ -1,30 +1,19 @@
 #include "vorkel/common/sum.h"
 
-#include <cstdlib>
-
-#include "framework/arithmetic/number_text.h"
-#include "framework/arithmetic/term_signs.h"
+#include "vorkel/common/signed_terms.h"
 
 namespace tutor::vorkel {
-namespace {
-
-std::string WithSign(const Term& term) {
-  if (std::abs(term.coefficient) == 1 && !term.factor.empty()) {
-    return (term.coefficient > 0 ? "+" : "-") + term.factor;
-  }
-  return SignedNumberText(term.coefficient) + term.factor;
-}
-
-}  // namespace
 
 std::string Sum(std::initializer_list<Term> terms) {
   std::string sum;
   for (const Term& term : terms) {
     if (term.coefficient != 0) {
-      sum += WithSign(term);
+      const auto [alone, coefficient] = MakeSignedTermTexts(term.coefficient);
+      const TermTexts& texts = term.factor.empty() ? alone : coefficient;
+      sum += (sum.empty() ? texts.leading : texts.following) + term.factor;
     }
   }
-  return sum.empty() ? "0" : StripLeadingPlus(sum);
+  return sum.empty() ? "0" : sum;
 }
 
 }  // namespace tutor::vorkel
