@@ -15,7 +15,7 @@ constexpr float kPointRadius = 10;
 struct RoundingRange {
   std::string_view kept_place;
   std::string_view rounded_place;
-  int kept = 0;  // What the approximate value has in its last place.
+  int kept = 0;  // What the approximate value has in the kept place.
   float lower_bound = 0;
   float upper_bound = 0;
   std::string_view below;  // How "less than" is put.
@@ -32,6 +32,7 @@ struct Half {
   Point to;
 };
 
+// Says which numbers the half holds, and marks them on the line.
 void IntroduceHalf(TextCursor& page, const RoundingRange& range, const Half& half) {
   page.Write(kEmphasis, half.mark).Write(kBody, range.kept_place, "が").Write(kEmphasis, half.kept);
   page.Write(kBody, "で、", range.rounded_place, "が四捨五入で");

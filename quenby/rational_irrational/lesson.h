@@ -4,7 +4,7 @@
 
 namespace tutor::quenby {
 
-// 7 有理数と無理数: numbers that can be written as a fraction, and numbers that cannot.
+// Lesson 7: rational numbers, which can be written as a fraction, and irrational ones.
 void LessonRationalIrrational(Screen& screen);
 
 }  // namespace tutor::quenby

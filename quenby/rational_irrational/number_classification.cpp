@@ -22,34 +22,38 @@ struct NumberSet {
   Rect box;
   Colour fill = kBody;
   std::string_view name;
-  float name_indent = 0;
+  float indent = 0;  // Of the name.
 };
 
 // Returns a cursor whose margin is the box's left edge, on the line of the name.
 TextCursor DrawSetBox(Screen& screen, const NumberSet& set) {
   screen.platform.PaintBox({.rect = set.box, .colour = kPaper, .fill = set.fill});
-  return TextCursor(screen).At(set.box.from).Down(20).Gap(set.name_indent).Write(kYellow, set.name);
+  return TextCursor(screen).At(set.box.from).Down(20).Gap(set.indent).Write(kYellow, set.name);
 }
 
 void DrawNaturalSet(Screen& screen) {
-  TextCursor box = DrawSetBox(screen, {kNaturals, kDarkGreen, "自然数", 154});
-  box.Down(60).Gap(44).Write(kPaper, "1,2,3,…");
+  TextCursor text =
+      DrawSetBox(screen, {.box = kNaturals, .fill = kDarkGreen, .name = "自然数", .indent = 154});
+  text.Down(60).Gap(44).Write(kPaper, "1,2,3,…");
 }
 
 void DrawIntegerSet(Screen& screen) {
-  TextCursor box = DrawSetBox(screen, {kIntegers, kPurple, "整数", 264});
-  box.Down(60).Gap(22).Write(kPaper, "…,-3,-2,-1,0");
+  TextCursor text =
+      DrawSetBox(screen, {.box = kIntegers, .fill = kPurple, .name = "整数", .indent = 264});
+  text.Down(60).Gap(22).Write(kPaper, "…,-3,-2,-1,0");
 }
 
 void DrawRationalSet(Screen& screen) {
-  TextCursor box = DrawSetBox(screen, {kRationals, kTeal, "有理数", 330});
-  box.Down(60).Gap(44).Write(kPaper, "…,-ﾀ1/2ﾀ,-0.3,0.2,ﾀ1/3ﾀ…");
+  TextCursor text =
+      DrawSetBox(screen, {.box = kRationals, .fill = kTeal, .name = "有理数", .indent = 330});
+  text.Down(60).Gap(44).Write(kPaper, "…,-ﾀ1/2ﾀ,-0.3,0.2,ﾀ1/3ﾀ…");
 }
 
 void DrawIrrationalSet(Screen& screen) {
-  TextCursor box = DrawSetBox(screen, {kIrrationals, kNavy, "無理数", 110});
-  box.Down(80).Gap(44).Write(kPaper, "-!2ﾝ,!5ﾝ");
-  box.Down(60).Gap(44).Write(kPaper, "πなど");
+  TextCursor text =
+      DrawSetBox(screen, {.box = kIrrationals, .fill = kNavy, .name = "無理数", .indent = 110});
+  text.Down(80).Gap(44).Write(kPaper, "-!2ﾝ,!5ﾝ");
+  text.Down(60).Gap(44).Write(kPaper, "πなど");
 }
 
 void DrawNumberSetFrame(Screen& screen) {

@@ -6,6 +6,7 @@
 
 #include "tests/support/drill_sampler.h"
 #include "tests/support/markup_value.h"
+#include "tests/support/worked_answers.h"
 #include "vorkel/main_menu.h"
 
 namespace tutor {
@@ -94,24 +95,11 @@ TEST(RootProducts, EachReasonIsAboutTheLastProblemOfItsDrill) {
   }
 }
 
-// What is written after each label such as "(1)", up to the next one.
-std::vector<std::string> Workings(const Recording& page) {
-  std::vector<std::string> workings;
-  for (std::string text : page.Texts()) {
-    if (text.starts_with("(" + std::to_string(workings.size() + 1) + ")")) {
-      text.erase(0, text.find(')') + 1);
-      workings.emplace_back();
-    }
-    workings.at(workings.size() - 1) += text;
-  }
-  return workings;
-}
-
 TEST(RootProducts, TheTextbookAnswersAreTrueAndComeAfterOneKey) {
   for (const auto& [item, count] : {std::pair(6, 6), std::pair(8, 3)}) {
     const Visit visit = VisitItem(LessonItem(item));
     ASSERT_EQ(visit.steps.size(), 2);
-    const std::vector<std::string> workings = Workings(visit.steps.back());
+    const std::vector<std::string> workings = WorkedAnswers(visit.steps.back());
     EXPECT_EQ(workings.size(), count);
     for (const std::string& working : workings) {
       EXPECT_TRUE(IsTrue(working)) << working;

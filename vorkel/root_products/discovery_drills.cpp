@@ -25,7 +25,7 @@ int PickNonSquare(Dice& dice, int highest) {
   return IsPerfectSquare(number) ? number + 1 : number;
 }
 
-// Two different numbers, such that none of √a, √b and √ab is whole.
+// None of √a, √b and √ab is whole, so a and b also differ.
 Radicands MakeIrrationalProduct(Dice& dice) {
   for (;;) {
     const int a = dice.Between(2, 11);
@@ -67,6 +67,7 @@ void DrillProductTimesItself(TextCursor& page) {
   const auto [a, b] = DrillLoop(page, make, [](TextCursor& band, Radicands problem) {
     const std::string product = Bracketed(Root(problem.a), "*", Root(problem.b));
     StartBand(band, 230, "②").Tab(88).Write(kBody, product, product, "=").Gap(10);
+    // Not a Blank, because this box changes its colour when it is filled in.
     TextCursor(band).WriteBoxed(kGreenNumberBox).WaitForKey();
     band.WriteBoxed(kNumberBox, problem.Product());
   });
