@@ -24,7 +24,8 @@ void ShowLeftColumn(TextCursor& page) {
   WriteAnswer(page, 1, "!81ﾝ=", "9");
   WriteAnswer(page.Down(60), 2, "!0.16ﾝ=", "0.4");
   WriteAnswer(page.Down(60), 3, "-!100ﾝ=", "-10");
-  WriteAnswer(page.Down(80), 4, "-#ﾀ4/25ﾀﾝ=", "-ﾀ2/5ﾀ");
+  // Any lower, and the key prompt would cut into the denominators.
+  WriteAnswer(page.Down(72), 4, "-#ﾀ4/25ﾀﾝ=", "-ﾀ2/5ﾀ");
   page.WaitForKey();
 }
 

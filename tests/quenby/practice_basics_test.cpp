@@ -3,9 +3,13 @@
 
 #include <gtest/gtest.h>
 
+#include "framework/text/formula.h"
 #include "quenby/main_menu.h"
 #include "tests/support/markup_value.h"
+#include "tests/support/picture.h"
+#include "tests/support/printers.h"
 #include "tests/support/pupil.h"
+#include "tests/support/recording_platform.h"
 
 namespace tutor {
 namespace {
@@ -28,6 +32,20 @@ TEST(PracticeBasics, RevealsTrueAnswersGroupByGroup) {
   EXPECT_TRUE(IsTrue(squares.at(1) + squares.at(2)));
   EXPECT_TRUE(IsTrue(squares.at(3) + squares.at(4)));
   EXPECT_TRUE(IsTrue(groups[3].Texts().back()));
+}
+
+TEST(PracticeBasics, LosesNothingOfItsLowestLineToTheKeyPrompt) {
+  const Recording page = VisitItem({quenby::kProgram, 5, 1}).Whole();
+  for (const double scale : {1.0, 1.25, 2.0}) {
+    Picture picture(scale);
+    const auto finished = picture.Clear().Paint(page.paintings).Pixels();
+    RecordedScreen unerased;
+    for (const WrittenFormula& formula : page.formulas) {
+      DrawFormula(unerased.screen, formula.at, formula.colour, formula.markup);
+    }
+    picture.Paint(unerased.recording().paintings);
+    EXPECT_EQ(picture.InkBeyond(finished), std::nullopt) << "scale " << scale;
+  }
 }
 
 }  // namespace
