@@ -61,7 +61,6 @@ void ShowRootPair(TextCursor& page, const RootPair& pair) {
   const SquareLabels small = SquareOfArea(pair.smaller());
   const SquareLabels big = SquareOfArea(pair.larger());
 
-  EraseNestedSquares(page.screen());
   EraseRows(page, 600);
   page.Gap(60).Write(kEmphasis, Root(pair.first), ",", Root(pair.second)).WaitForKey();
   DrawTwoNestedSquares(page.screen(), small, big);
@@ -96,7 +95,9 @@ void ShowNegativeRootPair(TextCursor& page, const RootPair& pair) {
   page.Down(60).Gap(60).Write(kAnswer, "-", Root(pair.larger()), "<-", Root(pair.smaller()));
 }
 
-void RootPairDrill(TextCursor& page) { DrillLoop(page, MakeRootPair, ShowRootPair); }
+void RootPairDrill(TextCursor& page) {
+  DrillLoop(page, MakeRootPair, ShowRootPair, EraseNestedSquares);
+}
 
 void WholeNumberRootDrill(TextCursor& page) {
   DrillLoop(page, MakeWholeAndRoot, ShowWholeAndRoot);
