@@ -1,6 +1,7 @@
 #include "quenby/common/number_line.h"
 
 #include "framework/arithmetic/number_text.h"
+#include "framework/figures/dot.h"
 
 namespace tutor::quenby {
 namespace {
@@ -37,7 +38,7 @@ NumberLine DrawNumberLine(Screen& screen, Point lowest, const NumberLineStyle& s
 Point PlotDot(Screen& screen, const NumberLine& line, float value, Colour colour) {
   const Point centre = line.PlaceOf(value);
   screen.platform.SetPenWidth(kPlottingPen);
-  screen.platform.PaintCircle({.centre = centre, .radius = 10, .colour = colour, .fill = colour});
+  DrawDot(screen, centre, 10, colour);
   screen.platform.SetPenWidth(kPenAfterwards);
   return centre;
 }

@@ -4,7 +4,7 @@
 
 namespace tutor::quenby {
 
-// 4 平方根の大小: which of two roots is the larger.
+// 平方根の大小: which of two roots is the larger.
 void LessonCompareRoots(Screen& screen);
 
 }  // namespace tutor::quenby

@@ -1,16 +1,9 @@
 #pragma once
 
-#include <string>
-
 #include "framework/text/screen.h"
+#include "quenby/common/square_labels.h"
 
 namespace tutor::quenby {
-
-// Both in formula mark-up.
-struct SquareLabels {
-  std::string side;
-  std::string area;
-};
 
 // Shows why the larger number has the larger root: a small square in the corner of a big one, first
 // with their areas and then, a key apart, with each side. The figure replaces the one before, and

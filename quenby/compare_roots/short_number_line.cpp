@@ -19,10 +19,9 @@ float CountGlyphs(std::string_view label) {
   return std::ranges::count_if(Decode(label), [](char32_t mark) { return mark != U'ﾝ'; });
 }
 
-void PlotPoint(Screen& screen, const NumberLine& line, const LabelledValue& point, Colour colour,
-               float label_rise = kPointLabelRise) {
-  const Point dot = PlotDot(screen, line, point.value, colour);
-  DrawFormula(screen, dot - Point{22 * CountGlyphs(point.label), label_rise}, colour, point.label);
+void LabelDot(Screen& screen, Point dot, std::string_view label, Colour colour,
+              float rise = kPointLabelRise) {
+  DrawFormula(screen, dot - Point{22 * CountGlyphs(label), rise}, colour, label);
 }
 
 }  // namespace
@@ -33,16 +32,19 @@ NumberLine DrawNumberLineMinus2To2(Screen& screen, Point minus_two) {
 
 void PlotTwoPointsOnLine(Screen& screen, const NumberLine& line, const LabelledValue& first,
                          const LabelledValue& second) {
-  PlotPoint(screen, line, first, kGreen);
-  PlotPoint(screen, line, second, kNote, kPointLabelRise + 55);
+  const Point first_dot = PlotDot(screen, line, first.value, kGreen);
+  const Point second_dot = PlotDot(screen, line, second.value, kNote);
+  LabelDot(screen, first_dot, first.label, kGreen);
+  LabelDot(screen, second_dot, second.label, kNote, kPointLabelRise + 55);
 }
 
 void PlotPointWithArcFromZero(Screen& screen, const NumberLine& line, const LabelledValue& point,
                               Colour colour) {
-  PlotPoint(screen, line, point, colour);
+  const Point dot = PlotDot(screen, line, point.value, colour);
+  LabelDot(screen, dot, point.label, colour);
   const ScopedPenWidth pen(screen.platform, kPlottingPen);
   DrawDimensionArc(screen, {.from = line.zero,
-                            .to = line.PlaceOf(point.value),
+                            .to = dot,
                             .side = point.value > 0 ? ArcSide::kRight : ArcSide::kLeft,
                             .height = 32,
                             .dot_step = 1,

@@ -22,6 +22,7 @@ struct AreaQuestion {
 void AskForArea(Screen& screen, ThreeSquares& figure, const AreaQuestion& question) {
   SquareLabels& square = figure.*question.square;
   for (;;) {
+    EraseThreeNestedSquares(screen);
     DrawThreeNestedSquares(screen, figure);
     if (square.area == NumberText(question.side * question.side)) {
       break;
@@ -59,6 +60,7 @@ void ShowRoot2IntegerPartTask(Screen& screen) {
 
   ThreeSquares figure{
       .small = {.side = "①"}, .middle = {.side = Root(2), .area = "2"}, .big = {.side = "②"}};
+  DrawThreeNestedSquares(screen, figure);
   AskForArea(screen, figure, {.square = &ThreeSquares::small, .mark = "①", .side = 1});
   AskForArea(screen, figure, {.square = &ThreeSquares::big, .mark = "②", .side = 2});
   ShowSolution(page);

@@ -5,12 +5,14 @@
 
 #include "framework/figures/dimension_arc.h"
 #include "framework/text/formula.h"
+#include "framework/text/formula_box.h"
 
 namespace tutor::quenby {
 namespace {
 
 constexpr Point kCommonCorner{792, 470};
-// It reaches out to the left because a long label under the small square does.
+// Both begin left of the label under the small square: the first of √1, the second of any label.
+constexpr Rect kShortLabelsArea{{848, 100}, {1408, 980}};
 constexpr Rect kFigureArea{{720, 30}, {2112, 1330}};
 
 struct SquareLook {
@@ -35,8 +37,9 @@ constexpr std::array<SquareLook, 3> kSquares{{
 // clang-format on
 
 void DrawSquare(Screen& screen, const SquareLook& square) {
-  const Rect rect = RectAt(kCommonCorner - Point{0, square.side}, {square.side, square.side});
-  screen.platform.PaintBox({.rect = rect, .colour = square.border, .fill = square.fill});
+  const BoxStyle box{
+      .size = {square.side, square.side}, .border = square.border, .fill = square.fill};
+  DrawFormulaInBox(screen, kCommonCorner - Point{0, square.side}, box, "");
 }
 
 void DrawSide(Screen& screen, const SquareLook& square, const std::string& label) {
@@ -59,7 +62,7 @@ void DrawArea(Screen& screen, const SquareLook& square, const std::string& label
 }  // namespace
 
 void DrawThreeNestedSquares(Screen& screen, const ThreeSquares& labels) {
-  Erase(screen, kFigureArea);
+  Erase(screen, kShortLabelsArea);
   std::for_each(kSquares.rbegin(), kSquares.rend(),
                 [&screen](const SquareLook& square) { DrawSquare(screen, square); });
   for (const SquareLook& square : kSquares) {
@@ -69,5 +72,7 @@ void DrawThreeNestedSquares(Screen& screen, const ThreeSquares& labels) {
     DrawArea(screen, square, (labels.*square.labels).area);
   }
 }
+
+void EraseThreeNestedSquares(Screen& screen) { Erase(screen, kFigureArea); }
 
 }  // namespace tutor::quenby

@@ -1,16 +1,9 @@
 #pragma once
 
-#include <string>
-
 #include "framework/text/screen.h"
+#include "quenby/common/square_labels.h"
 
 namespace tutor::quenby {
-
-// What is written at a square, in formula mark-up.
-struct SquareLabels {
-  std::string side;
-  std::string area;
-};
 
 struct ThreeSquares {
   SquareLabels small;
@@ -18,8 +11,11 @@ struct ThreeSquares {
   SquareLabels big;
 };
 
-// Three squares on one bottom-left corner, in the right half of the page. Replaces the figure that
-// stood there, even if its labels were the longest that a pupil can type.
+// Three squares on one bottom-left corner, in the right half of the page. Replaces a figure whose
+// labels were short.
 void DrawThreeNestedSquares(Screen& screen, const ThreeSquares& labels);
+
+// Removes the figure, even if its labels are the longest that a pupil can type.
+void EraseThreeNestedSquares(Screen& screen);
 
 }  // namespace tutor::quenby
