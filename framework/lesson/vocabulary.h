@@ -4,6 +4,7 @@
 
 #include "framework/arithmetic/markup.h"
 #include "framework/lesson/aim_screen.h"
+#include "framework/lesson/answer_page.h"
 #include "framework/lesson/blank.h"
 #include "framework/lesson/box_styles.h"
 #include "framework/lesson/dice.h"

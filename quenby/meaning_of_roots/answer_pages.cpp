@@ -5,8 +5,7 @@
 namespace tutor::quenby {
 
 void ShowQuestion1Answers(Screen& screen) {
-  TextCursor page = NewPage(screen);
-  page.At(121, 30).Write(kNote, "問1 解答").WaitForKey();
+  TextCursor page = AnswerPage(screen, {.text = "問1 解答", .x = 121}).WaitForKey();
   WriteAnswerRow(page.At(40, 90), "(1)", {.root = "5", .square = "25"}).WaitForKey();
   WriteAnswerRow(page.Down(60), "(2)", {.root = "1", .square = "1"}).WaitForKey();
   WriteAnswerRow(page.Down(60), "(3)", {.root = "9", .square = "81"}).WaitForKey();
@@ -18,8 +17,7 @@ void ShowQuestion1Answers(Screen& screen) {
 }
 
 void ShowQuestion5Answers(Screen& screen) {
-  TextCursor page = NewPage(screen);
-  page.At(88, 30).Write(kNote, "問5 解答");
+  TextCursor page = AnswerPage(screen, {.text = "問5 解答", .x = 88});
 
   page.At(44, 120).Write(kBody, "(1) 5");
   page.Tab(308).Write(kBody, "(2) 0.09");

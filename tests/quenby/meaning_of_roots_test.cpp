@@ -92,6 +92,18 @@ TEST(MeaningOfRoots, AnswersQuestion1Truly) {
   }
 }
 
+TEST(MeaningOfRoots, AnswersQuestion5UnderEachNumber) {
+  const std::vector<WrittenFormula> page = VisitItem(ItemNumber(7)).Whole().formulas;
+  ASSERT_EQ(page.size(), 1 + 4 * 2);
+  for (std::size_t column = 1; column <= 4; ++column) {
+    const WrittenFormula& question = page[column];
+    const WrittenFormula& answer = page[column + 4];
+    const std::string number = question.markup.substr(question.markup.find(' '));
+    EXPECT_TRUE(IsTrue(answer.markup + "=@!" + number + "ﾝ")) << answer.markup;
+    EXPECT_EQ(answer.at.x, question.at.x);
+  }
+}
+
 TEST(MeaningOfRoots, PutsEachValueOfExample3BehindItsOwnRoot) {
   std::map<std::pair<float, float>, std::string> by_line_then_x;
   for (const WrittenFormula& formula : VisitItem(ItemNumber(5)).Whole().formulas) {
