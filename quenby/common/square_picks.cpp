@@ -1,5 +1,6 @@
 #include "quenby/common/square_picks.h"
 
+#include "framework/arithmetic/fraction_reduction.h"
 #include "framework/arithmetic/markup.h"
 
 namespace tutor::quenby {
@@ -18,13 +19,13 @@ RootAndSquare PickDecimalSquare(Dice& dice) {
 
 RootAndSquare PickFractionSquare(Dice& dice) {
   const auto [p, q] = PickFraction(dice, {1, 2, 3, 5, 7});
-  return {.root = Fraction(p, q), .square = Fraction(p * p, q * q)};
+  return {.root = ReduceFraction(p, q).Text(), .square = ReduceFraction(p * p, q * q).Text()};
 }
 
-FractionTerms PickFraction(Dice& dice, const PrimePickList& numbers) {
+Ratio PickFraction(Dice& dice, const PrimePickList& numbers) {
   for (;;) {
     PrimePickList left = numbers;
-    const FractionTerms terms{.numerator = left.Pick(dice, 4), .denominator = left.Pick(dice, 4)};
+    const Ratio terms{.numerator = left.Pick(dice, 4), .denominator = left.Pick(dice, 4)};
     if (terms.denominator != 1) {
       return terms;
     }

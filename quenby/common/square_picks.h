@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "framework/arithmetic/ratio.h"
 #include "framework/lesson/dice.h"
 #include "framework/lesson/prime_pick_list.h"
 
@@ -22,13 +23,7 @@ RootAndSquare PickDecimalSquare(Dice& dice);
 // The root is a fraction of two of the numbers 1, 2, 3, 5 and 7.
 RootAndSquare PickFractionSquare(Dice& dice);
 
-struct FractionTerms {
-  int numerator;
-  int denominator;
-};
-
-// Two of five numbers: the last is never the numerator, and 1 is never the denominator. Numbers
-// without common factors give a fraction in lowest terms.
-FractionTerms PickFraction(Dice& dice, const PrimePickList& numbers);
+// Two of five numbers: the last is never the numerator, and 1 is never the denominator.
+Ratio PickFraction(Dice& dice, const PrimePickList& numbers);
 
 }  // namespace tutor::quenby

@@ -4,7 +4,7 @@
 
 namespace tutor::quenby {
 
-// 導入: four squares on grids, of which two have a side that no known number measures.
+// Lesson 1: four squares on grids, of which two have a side that no known number measures.
 void LessonIntroSquares(Screen& screen);
 
 }  // namespace tutor::quenby

@@ -14,11 +14,8 @@ void ShowDefinition(TextCursor& page) {
   page.Down(70).Write(kAnswer, "<平方根>").WaitForKey();
   page.At(40, 200).Write(kEmphasis, "①");
   page.Tab(80).Write(kEmphasis, "2乗するとaになる数を、aの平方根という。").WaitForKey();
-  page.Down(50)
-      .Write(kEmphasis, "②")
-      .Tab(80)
-      .Write(kBody, "x^2=a のとき xはaの平方根")
-      .WaitForKey();
+  page.Down(50).Write(kEmphasis, "②");
+  page.Tab(80).Write(kBody, "x^2=a のとき xはaの平方根").WaitForKey();
   page.Down(50).Write(kEmphasis, "③").Tab(80).Write(kBody, "9の平方根は");
   page.Gap(20).Write(kEmphasis, "3と-3").WaitForKey();
 }

@@ -1,5 +1,6 @@
 #include <string>
 
+#include "framework/arithmetic/fraction_reduction.h"
 #include "framework/lesson/vocabulary.h"
 #include "quenby/meaning_of_roots/both_roots.h"
 #include "quenby/meaning_of_roots/items.h"
@@ -30,7 +31,8 @@ RootAndSquare PickDecimalUnderSign(Dice& dice) {
 
 RootAndSquare PickFractionUnderSign(Dice& dice) {
   const auto [p, q] = PickFraction(dice, {2, 3, 5, 7, 11});
-  return {.root = TallRoot(Fraction(p, q)), .square = Fraction(p, q)};
+  const std::string fraction = ReduceFraction(p, q).Text();
+  return {.root = TallRoot(fraction), .square = fraction};
 }
 
 void RootSignIntegerDrill(TextCursor& page) {

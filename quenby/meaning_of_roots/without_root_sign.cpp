@@ -52,11 +52,8 @@ void ShowQuestion4Answers(TextCursor& page) {
 
 void ShowRootsExample3(Screen& screen) {
   TextCursor page = NewPage(screen).Pen(5);
-  page.At(40, 30)
-      .Write(kNote, "例3 ")
-      .Write(kEmphasis, "16の平方根")
-      .Write(kBody, "は")
-      .WaitForKey();
+  page.At(40, 30).Write(kNote, "例3 ");
+  page.Write(kEmphasis, "16の平方根").Write(kBody, "は").WaitForKey();
   page.Gap(30).Write(kAnswer, "4 と -4").WaitForKey();
   page.Gap(50).Write(kEmphasis, "! ﾝを使って表すと").WaitForKey();
   page.Write(kAnswer, "!16ﾝ と -!16ﾝ").WaitForKey();

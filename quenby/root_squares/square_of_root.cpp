@@ -22,9 +22,9 @@ void RootReviewDrill(TextCursor& page) {
   DrillLoop(page, PickNonSquareRadicand, [](TextCursor& line, int radicand) {
     line.Erase({0, 0}, {700, 600});
     line.At(40, 30).Write(kNote, "復習 ").Write(kEmphasis, "@", Root(radicand)).Write(kBody, "は");
-    const Blank square = Blank::AtCorner(line.Gap(10), kRadicandBox, "①");
+    const Blank blank = Blank::AtCorner(line.Gap(10), kRadicandBox, "①");
     line.Gap(10).Write(kBody, "の平方根である。");
-    square.Reveal(radicand);
+    blank.Reveal(radicand);
   });
 }
 
