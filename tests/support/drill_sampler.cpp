@@ -78,4 +78,22 @@ std::vector<Recording> EveryProblem(const Item& item, int drill, int patience) {
   return problems;
 }
 
+DrillEnding EndOfDrill(const Item& item, int drill, int seed) {
+  constexpr int kProblems = 3;
+  const Visit visit = VisitItem(item, {.seed = seed, .problems = kProblems});
+  DrillEnding ending;
+  int problems_left = drill * kProblems;
+  for (const Step& step : visit.steps) {
+    if (problems_left == 1) {
+      ending.last_problem.Append(step);
+    } else if (problems_left == 0) {
+      ending.closing.Append(step);
+    }
+    if (step.prompt == Prompt::kNextStep) {
+      --problems_left;
+    }
+  }
+  return ending;
+}
+
 }  // namespace tutor

@@ -22,4 +22,12 @@ void WorkDrill(const Item& item, int drill, const std::function<bool(const Probl
 // `patience` is how many times the number found it waits for another: raise it for uneven chances.
 std::vector<Recording> EveryProblem(const Item& item, int drill = 1, int patience = 10);
 
+struct DrillEnding {
+  Recording last_problem;
+  Recording closing;  // What follows, up to the item's end or the next drill's first prompt.
+};
+
+// Works a few problems of each of an item's drills, and tells how one of them ends.
+DrillEnding EndOfDrill(const Item& item, int drill, int seed);
+
 }  // namespace tutor

@@ -1,5 +1,6 @@
 #include "tests/support/recording.h"
 
+#include <algorithm>
 #include <map>
 
 namespace tutor {
@@ -29,6 +30,13 @@ std::vector<std::string> Recording::Rows() const {
     rows[row->second] += formula.markup;
   }
   return rows;
+}
+
+std::string Recording::TextAfter(std::string_view words) const {
+  const auto found = std::ranges::find_if(formulas, [words](const WrittenFormula& formula) {
+    return formula.markup.find(words) != std::string::npos;
+  });
+  return formulas.at(found - formulas.begin() + 1).markup;
 }
 
 std::string Recording::Characters() const {

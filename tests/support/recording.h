@@ -1,6 +1,8 @@
 #pragma once
 
+#include <array>
 #include <string>
+#include <string_view>
 #include <variant>
 #include <vector>
 
@@ -40,6 +42,17 @@ struct Recording {
   std::vector<std::string> Texts() const;
   // The same, with formulas of equal y joined into one row.
   std::vector<std::string> Rows() const;
+  // The last formulas, for a test to name: const auto [problem, answer] = page.LastTexts<2>();
+  template <std::size_t kCount>
+  std::array<std::string, kCount> LastTexts() const {
+    std::array<std::string, kCount> texts;
+    for (std::size_t place = 0; place < kCount; ++place) {
+      texts.at(place) = formulas.at(formulas.size() - kCount + place).markup;
+    }
+    return texts;
+  }
+  // The formula after the first one that holds `words`. Throws std::out_of_range if there is none.
+  std::string TextAfter(std::string_view words) const;
   // Every character painted, of whatever style.
   std::string Characters() const;
 };

@@ -1,5 +1,5 @@
-#include <algorithm>
 #include <cmath>
+#include <numeric>
 #include <set>
 #include <string>
 #include <vector>
@@ -9,6 +9,7 @@
 #include "framework/arithmetic/markup.h"
 #include "tests/support/drill_sampler.h"
 #include "tests/support/markup_value.h"
+#include "tests/support/worked_answers.h"
 #include "vorkel/main_menu.h"
 
 namespace tutor {
@@ -18,9 +19,13 @@ using testing::AnyOf;
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsSupersetOf;
+using testing::SizeIs;
 using Numbers = std::set<double>;
 
-Item ItemNumber(int item) { return {.program = vorkel::kProgram, .lesson = 3, .item = item}; }
+Item RationaliseItem(int item) { return {vorkel::kProgram, 3, item}; }
+
+// The formula that follows a drill's heading or label.
+std::string Posed(const Recording& problem) { return problem.TextAfter("例"); }
 
 void ExpectSound(const std::string& chain) {
   EXPECT_TRUE(IsTrue(chain)) << chain;
@@ -31,7 +36,8 @@ void ExpectSound(const std::string& chain) {
 void ExpectRationalised(const std::string& answer) {
   EXPECT_THAT(answer, testing::MatchesRegex("ﾀ[0-9]*![0-9]+ﾝ/[0-9]+ﾀ"));
   const std::vector<double> numbers = NumbersIn(answer);
-  EXPECT_TRUE(numbers.size() == 2 || numbers.front() != numbers.back()) << answer;
+  const int coefficient = answer.starts_with("ﾀ!") ? 1 : static_cast<int>(numbers.front());
+  EXPECT_EQ(std::gcd(coefficient, static_cast<int>(numbers.back())), 1) << answer;
 }
 
 // `exact` ends in a multiple of a root, and `approximate` goes on with that root's value to
@@ -46,24 +52,24 @@ void ExpectApproximated(const std::string& exact, const std::string& approximate
 }
 
 TEST(Rationalise, WholeNumberOverRootComesOutInLowestTerms) {
-  const std::vector<Recording> problems = EveryProblem(ItemNumber(1));
+  const std::vector<Recording> problems = EveryProblem(RationaliseItem(1));
   EXPECT_EQ(problems.size(), 4 * 6);
   for (const Recording& problem : problems) {
-    const std::string chain = problem.Rows().at(1);
-    ExpectSound(chain);
-    ExpectRationalised(problem.Texts().back());
-    EXPECT_THAT(NumbersIn(chain).at(0), AnyOf(2, 3, 5, 7, 11, 13, 17));
-    EXPECT_THAT(NumbersIn(chain).at(1), AnyOf(2, 3, 5, 7));
+    const std::string answer = problem.Texts().back();
+    ExpectSound(Posed(problem) + answer);
+    ExpectRationalised(answer);
+    EXPECT_THAT(NumbersIn(Posed(problem)),
+                ElementsAre(AnyOf(2, 3, 5, 7, 11, 13, 17), AnyOf(2, 3, 5, 7)));
   }
 }
 
 TEST(Rationalise, RuleIsExplainedOnTheLastProblem) {
-  const Visit visit = VisitItem(ItemNumber(1), {.problems = 3});
-  const std::vector<std::string> texts = visit.Whole().Texts();
-  const auto why = std::ranges::find(texts, "なぜ？");
-  ASSERT_NE(why, texts.end());
-  EXPECT_EQ(why[1] + "=", why[-4]);
-  ExpectSound(why[1] + why[2] + why[3]);
+  for (const int seed : {0, 1, 2}) {
+    const auto [last_problem, closing] = EndOfDrill(RationaliseItem(1), 1, seed);
+    const auto [fraction, extended, result, reason, reason_end] = closing.LastTexts<5>();
+    EXPECT_EQ(fraction + "=", Posed(last_problem));
+    ExpectSound(Markup(fraction, extended, result));
+  }
 }
 
 TEST(Rationalise, RootOverRootComesOutInLowestTerms) {
@@ -76,15 +82,15 @@ TEST(Rationalise, RootOverRootComesOutInLowestTerms) {
   for (const Case& c :
        {Case{1, 20, {2, 3, 5, 7, 11, 13}, {2, 3, 5, 7}}, Case{2, 27, {2, 3, 5, 7}, {2, 3, 5}},
         Case{3, 27, {2, 3, 5, 7}, {2, 3, 5}}}) {
-    const std::vector<Recording> problems = EveryProblem(ItemNumber(2), c.drill);
+    const std::vector<Recording> problems = EveryProblem(RationaliseItem(2), c.drill);
     EXPECT_EQ(problems.size(), c.problems);
     Numbers above;
     Numbers below;
     for (const Recording& problem : problems) {
-      const std::vector<std::string> texts = problem.Texts();
-      const std::string& posed = texts.at(1);
-      ExpectSound(posed + texts.back());
-      ExpectRationalised(texts.back());
+      const std::string posed = Posed(problem);
+      const std::string answer = problem.Texts().back();
+      ExpectSound(posed + answer);
+      ExpectRationalised(answer);
       above.insert(NumbersIn(posed.substr(posed.find('!'))).front());
       below.insert(NumbersIn(posed).back());
     }
@@ -94,71 +100,79 @@ TEST(Rationalise, RootOverRootComesOutInLowestTerms) {
 }
 
 TEST(Rationalise, FractionWithBoxesEqualsItsProblem) {
-  for (const Recording& problem : EveryProblem(ItemNumber(2), 3)) {
-    const std::vector<std::string> texts = problem.Texts();
-    ASSERT_EQ(texts.size(), 11);
-    ExpectSound(texts[1] + Fraction(texts[2] + texts[9], texts[4] + texts[8]));
+  for (const Recording& problem : EveryProblem(RationaliseItem(2), 3)) {
+    const std::string factor_above = problem.TextAfter(Posed(problem));
+    const std::string factor_below = problem.TextAfter("②");
+    const auto [box_below, box_above, result] = problem.LastTexts<3>();
+    ExpectSound(Posed(problem) + Fraction(factor_above + box_above, factor_below + box_below));
   }
 }
 
 TEST(Rationalise, NotesNameTheNumbersOfTheProblemBesideThem) {
-  const std::vector<std::string> texts = VisitItem(ItemNumber(2), {.problems = 2}).Whole().Texts();
-  const auto note = [&texts](const std::string& word) {
-    return std::ranges::find_if(texts,
-                                [&word](auto& text) { return text.find(word) != text.npos; });
-  };
-  const auto numerator = note("分子は");
-  EXPECT_EQ(NumbersIn(*numerator), NumbersIn(numerator[-2]));
-  const auto denominator = note("分母は");
-  const std::vector<double> posed = NumbersIn(denominator[-2]);
-  EXPECT_THAT(NumbersIn(*denominator), ElementsAre(posed.at(1), posed.at(2)));
-  const auto cancelled = note("で約分する");
-  EXPECT_EQ(NumbersIn(*cancelled).at(0), NumbersIn(cancelled[-10]).at(0));
+  for (const int seed : {0, 1, 2}) {
+    const auto problem_and_note = [seed](int drill) {
+      const DrillEnding ending = EndOfDrill(RationaliseItem(2), drill, seed);
+      return std::pair(Posed(ending.last_problem), ending.closing.Texts().front());
+    };
+    const auto [bare_roots, new_numerator] = problem_and_note(1);
+    EXPECT_EQ(NumbersIn(new_numerator), NumbersIn(bare_roots));
+
+    const auto [coefficient_below, new_denominator] = problem_and_note(2);
+    const std::string denominator = coefficient_below.substr(coefficient_below.find('/'));
+    EXPECT_EQ(NumbersIn(new_denominator), NumbersIn(denominator));
+
+    const auto [coefficient_above, reduced_by] = problem_and_note(3);
+    EXPECT_THAT(NumbersIn(reduced_by), ElementsAre(NumbersIn(coefficient_above).front()));
+  }
 }
 
 TEST(Rationalise, RootsAreSimplifiedAndMultipliedOutExactly) {
   Numbers radicands;
-  for (const Recording& problem : EveryProblem(ItemNumber(6), 1)) {
-    const std::vector<std::string> texts = problem.Texts();
-    ASSERT_EQ(texts.size(), 10);
-    const std::string known_root = Root(static_cast<int>(NumbersIn(texts[3]).at(0)));
-    ExpectApproximated(texts[1] + texts[7] + known_root, texts[8] + texts[5] + texts[9]);
-    EXPECT_THAT(texts[0], HasSubstr(texts[3] + texts[5].substr(1, 5)));
-    radicands.insert(NumbersIn(texts[1]).at(0));
+  for (const Recording& problem : EveryProblem(RationaliseItem(6), 1)) {
+    // The line reads √18= ① √2= ② ×1.414= ③.
+    const int radicand = static_cast<int>(NumbersIn(problem.TextAfter("①")).at(0));
+    const float value = NumbersIn(problem.TextAfter("②")).at(0);
+    const auto [coefficient, factor, product] = problem.LastTexts<3>();
+    ExpectApproximated(Markup(Posed(problem), coefficient, Root(radicand)),
+                       Markup(factor, "*", value, "=", product));
+    EXPECT_THAT(problem.Texts().front(), HasSubstr(Markup(Root(radicand), "=", value, "として")));
+    radicands.insert(NumbersIn(Posed(problem)).at(0));
   }
   EXPECT_EQ(radicands, (Numbers{8, 18, 32, 50, 200, 12, 27, 48, 75, 300}));
 }
 
 TEST(Rationalise, FractionsAreRationalisedAndMultipliedOutExactly) {
-  const std::vector<Recording> problems = EveryProblem(ItemNumber(6), 2);
+  const std::vector<Recording> problems = EveryProblem(RationaliseItem(6), 2);
   EXPECT_EQ(problems.size(), 2 * 7);
   Numbers factors;
   for (const Recording& problem : problems) {
-    const std::vector<std::string> rows = problem.Rows();
-    ExpectApproximated(rows.at(1), rows.at(2).substr(1));
-    factors.insert(NumbersIn(rows.at(2)).at(0));
+    const auto [posed, extended, rationalised, reduced, multiple, product] = problem.LastTexts<6>();
+    ExpectApproximated(Markup(posed, extended, rationalised, reduced),
+                       multiple.substr(1) + product);
+    factors.insert(NumbersIn(reduced).at(0));
   }
   EXPECT_EQ(factors, (Numbers{2, 3, 4, 5, 6, 7, 8}));
 }
 
 TEST(Rationalise, DecimalPointProblemsAreMultipliedOutExactly) {
   Numbers radicands;
-  for (const Recording& problem : EveryProblem(ItemNumber(9))) {
-    const std::vector<std::string> texts = problem.Texts();
-    ASSERT_EQ(texts.size(), 18);
-    ExpectApproximated(texts[3] + texts[13] + Root(texts[14]),
-                       Markup(texts[15], "*", texts[16], "=", texts[17]));
-    radicands.insert(NumbersIn(texts[3]).at(0));
+  for (const Recording& problem : EveryProblem(RationaliseItem(9))) {
+    const std::string posed = problem.TextAfter("求めなさい。");
+    const auto [coefficient, radicand, factor, value, product] = problem.LastTexts<5>();
+    ExpectApproximated(Markup(posed, coefficient, Root(radicand)),
+                       Markup(factor, "*", value, "=", product));
+    radicands.insert(NumbersIn(posed).at(0));
   }
   EXPECT_EQ(radicands.size(), 8 + 4 + 4);
   EXPECT_THAT(radicands, IsSupersetOf({8, 18, 32, 50, 80, 180, 320, 500}));
 }
 
 TEST(Rationalise, DecimalPointProblemsComeInACycleThatEachVisitStartsAfresh) {
+  constexpr Point kProblemPlace{44, 180};
   std::vector<double> radicands;
-  const Visit visit = VisitItem(ItemNumber(9), {.problems = 12, .items_before = {9}});
+  const Visit visit = VisitItem(RationaliseItem(9), {.problems = 12, .items_before = {9}});
   for (const WrittenFormula& formula : visit.Whole().formulas) {
-    if (formula.at == Point{44, 180}) {
+    if (formula.at == kProblemPlace) {
       radicands.push_back(NumbersIn(formula.markup).at(0));
     }
   }
@@ -166,20 +180,24 @@ TEST(Rationalise, DecimalPointProblemsComeInACycleThatEachVisitStartsAfresh) {
                                      AnyOf(8, 18, 32, 50), AnyOf(80, 180, 320, 500), 200, 2000));
 }
 
-TEST(Rationalise, EachLineOfTheFixedWorkingsEqualsItsProblem) {
-  for (const int item : {3, 4, 5, 7}) {
-    double problem = 0;
-    for (std::string text : VisitItem(ItemNumber(item)).Whole().Texts()) {
-      if (text.starts_with('(')) {
-        text.erase(0, text.find(')') + 1);
-      }
-      if (text.starts_with('=')) {
-        const bool approximate = text.find('.') != std::string::npos;
-        EXPECT_NEAR(ValueOf(text.substr(1)), problem, approximate ? 5e-4 : 1e-9) << text;
-      } else if (text.ends_with("ﾝ") || text.ends_with("ﾀ")) {
-        problem = ValueOf(text);
-      }
+TEST(Rationalise, EveryFixedWorkingIsTrue) {
+  for (const auto& [item, answers] : {std::pair(3, 2), std::pair(4, 3), std::pair(5, 3)}) {
+    const std::vector<std::string> chains = WorkedAnswers(VisitItem(RationaliseItem(item)).Whole());
+    EXPECT_THAT(chains, SizeIs(answers));
+    for (const std::string& chain : chains) {
+      ExpectSound(chain);
     }
+  }
+}
+
+TEST(Rationalise, TextbookApproximationsAreMultipliedOutExactly) {
+  const std::vector<std::string> chains = WorkedAnswers(VisitItem(RationaliseItem(7)).Whole());
+  EXPECT_THAT(chains, SizeIs(3));
+  for (const std::string& chain : chains) {
+    const std::size_t approximation = chain.rfind('=', chain.find("2.236"));
+    ExpectSound(chain.substr(0, approximation));
+    ExpectSound(chain.substr(approximation + 1));
+    EXPECT_NEAR(ValueOf(chain.substr(0, chain.find('='))), NumbersIn(chain).back(), 5e-4) << chain;
   }
 }
 

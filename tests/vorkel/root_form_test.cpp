@@ -5,6 +5,7 @@
 
 #include <gmock/gmock.h>
 
+#include "framework/arithmetic/markup.h"
 #include "tests/support/drill_sampler.h"
 #include "tests/support/markup_value.h"
 #include "tests/support/worked_answers.h"
@@ -20,6 +21,9 @@ using testing::ElementsAre;
 using testing::SizeIs;
 using testing::Truly;
 
+// Ends the heading of a drill. The problem follows.
+constexpr const char* kTask = "しなさい。";
+
 Item RootFormItem(int item) { return {vorkel::kProgram, 2, item}; }
 
 bool IsSoundWorking(const std::string& chain) { return IsTrue(chain) && ReadsWell(chain); }
@@ -34,6 +38,10 @@ std::string WithBoxes(std::string line, const Recording& problem) {
   return line;
 }
 
+Point PlaceOf(const std::string& markup, const Recording& problem) {
+  return std::ranges::find(problem.formulas, markup, &WrittenFormula::markup)->at;
+}
+
 // What follows the last "=".
 std::vector<double> NumbersOfAnswer(const std::string& chain) {
   return NumbersIn(chain.substr(chain.rfind('=')));
@@ -43,7 +51,7 @@ TEST(RootForm, TakesASquareFactorOutOfTheRoot) {
   const std::vector<Recording> problems = EveryProblem(RootFormItem(1), 1);
   EXPECT_THAT(problems, SizeIs(3 * 4));
   for (const Recording& problem : problems) {
-    const std::string chain = WithBoxes(problem.Texts().at(1) + "!_*_ﾝ=!_ﾝ*!_ﾝ=_!_ﾝ", problem);
+    const std::string chain = WithBoxes(problem.TextAfter(kTask) + "!_*_ﾝ=!_ﾝ*!_ﾝ=_!_ﾝ", problem);
     EXPECT_PRED1(IsSoundWorking, chain);
     EXPECT_THAT(NumbersOfAnswer(chain), ElementsAre(AnyOf(2, 3, 4), AnyOf(2, 3, 5, 6)));
   }
@@ -53,12 +61,9 @@ TEST(RootForm, TakesASquareDenominatorOutOfTheRoot) {
   const std::vector<Recording> problems = EveryProblem(RootFormItem(1), 2);
   EXPECT_THAT(problems, SizeIs(6 * 5));
   for (const Recording& problem : problems) {
-    const auto last = problem.formulas.rbegin();
-    const WrittenFormula& upper = last[1];
-    const WrittenFormula& lower = last[2];
-    EXPECT_LT(upper.at.y, lower.at.y);
-    const std::string chain =
-        problem.Texts().front() + upper.markup + "/" + lower.markup + "=" + last->markup;
+    const auto [below, above, result] = problem.LastTexts<3>();
+    EXPECT_LT(PlaceOf(above, problem).y, PlaceOf(below, problem).y);
+    const std::string chain = problem.Texts().front() + Fraction(above, below) + "=" + result;
     EXPECT_PRED1(IsSoundWorking, chain);
     EXPECT_THAT(NumbersOfAnswer(chain), AllOf(SizeIs(2), Each(AnyOf(2, 3, 5, 7, 11, 13))));
   }
@@ -68,7 +73,7 @@ TEST(RootForm, TakesTwoSquaresOutOfTheRootBoxByBox) {
   const std::vector<Recording> problems = EveryProblem(RootFormItem(3));
   EXPECT_THAT(problems, SizeIs(3 * 3 * 6));
   for (const Recording& problem : problems) {
-    const std::string posed = problem.Texts().at(1);
+    const std::string posed = problem.TextAfter(kTask);
     EXPECT_PRED1(IsSoundWorking, WithBoxes(posed + "=!_ﾝ*!_ﾝ*!_ﾝ=_*_*!_ﾝ=_!_ﾝ", problem));
     const std::vector<double> primes = NumbersIn(posed);
     EXPECT_THAT(primes,
@@ -81,11 +86,12 @@ TEST(RootForm, FindsTheSquaresWithALadderOfTheRadicand) {
   const std::vector<Recording> problems = EveryProblem(RootFormItem(4));
   EXPECT_THAT(problems, SizeIs(3 * 5));  // 2 × 3 and 3 × 2 pose the same problem.
   for (const Recording& problem : problems) {
-    const std::vector<std::string> texts = problem.Texts();
-    const std::string chain = texts.at(1) + texts.back();
+    const std::string posed = problem.TextAfter(kTask);
+    const std::string chain = posed + problem.Texts().back();
     EXPECT_PRED1(IsSoundWorking, chain);
     EXPECT_THAT(NumbersOfAnswer(chain), ElementsAre(AnyOf(6, 10, 15), AnyOf(2, 3, 5, 7, 11)));
-    EXPECT_EQ(NumbersIn(texts.at(3)), NumbersIn(texts.at(1))) << "at the top of the ladder";
+    const std::string top_of_ladder = problem.TextAfter(")");
+    EXPECT_EQ(NumbersIn(top_of_ladder), NumbersIn(posed));
   }
 }
 
@@ -93,42 +99,30 @@ TEST(RootForm, MultipliesRootsWithACommonFactor) {
   const std::vector<Recording> problems = EveryProblem(RootFormItem(8));
   EXPECT_THAT(problems, SizeIs(3 * 2 * 5));
   for (const Recording& problem : problems) {
-    const std::vector<std::string> rows = problem.Rows();
-    const std::string chain = rows.at(1) + rows.at(2) + rows.at(3) + rows.at(4);
+    const auto [posed, first_root, second_root, joined, answer] = problem.LastTexts<5>();
+    const std::string chain = Markup(posed, first_root, second_root, joined, answer);
     EXPECT_PRED1(IsSoundWorking, chain);
     EXPECT_THAT(NumbersOfAnswer(chain),
                 ElementsAre(AnyOf(2, 3, 4, 5, 7, 8, 11), AnyOf(15, 21, 35)));
   }
 }
 
-// The formulas written after a drill's last problem, and the answer to that problem.
-struct Closing {
-  std::string answer;
-  std::vector<std::string> texts;
-};
-
-Closing CloseDrill(int item, int seed) {
-  const std::vector<Step> steps =
-      VisitItem(RootFormItem(item), {.seed = seed, .problems = 3}).steps;
-  const auto last_problem = std::find_if(steps.rbegin(), steps.rend(), [](const Step& step) {
-    return step.prompt == Prompt::kNextStep;
-  });
-  Recording closing;
-  std::for_each(last_problem.base(), steps.end(), [&](const Step& step) { closing.Append(step); });
-  return {last_problem->Texts().back(), closing.Texts()};
+TEST(RootForm, GivesTheLastFractionInItsOtherForm) {
+  for (const int seed : {0, 1, 2}) {
+    const auto [last_problem, closing] = EndOfDrill(RootFormItem(1), 2, seed);
+    const std::string note = closing.Texts().front();
+    const std::string other_form = note.substr(0, note.find(" でもよい"));
+    EXPECT_PRED1(IsSoundWorking, last_problem.Texts().back() + "=" + other_form);
+  }
 }
 
-TEST(RootForm, ClosingLinesSpeakOfTheLastProblem) {
+TEST(RootForm, WorksTheLastLadderProblemOnceMore) {
   for (const int seed : {0, 1, 2}) {
-    const Closing fraction = CloseDrill(1, seed);
-    const std::string& other_form = fraction.texts.front();
-    EXPECT_PRED1(IsSoundWorking,
-                 fraction.answer + "=" + other_form.substr(0, other_form.find(' ')));
-
-    const Closing ladder = CloseDrill(4, seed);
-    const auto last = ladder.texts.rbegin();
-    EXPECT_PRED1(IsSoundWorking,
-                 ladder.answer + "=" + ladder.texts.at(1) + last[3] + last[2] + last[1]);
+    const auto [last_problem, closing] = EndOfDrill(RootFormItem(4), 1, seed);
+    const std::string posed_again = closing.TextAfter("素因数分解");
+    const auto [factorised, taken_out, answer, homework] = closing.LastTexts<4>();
+    EXPECT_EQ(posed_again + "=", last_problem.TextAfter(kTask));
+    EXPECT_PRED1(IsSoundWorking, Markup(posed_again, factorised, taken_out, answer));
   }
 }
 

@@ -1,3 +1,5 @@
+// 例題1: approximate values, worked out from those of √2 and √3.
+
 #include <array>
 #include <string_view>
 

@@ -1,3 +1,5 @@
+// 話しあおう: two places under the root move the decimal point of its value by one.
+
 #include <array>
 #include <string>
 
@@ -8,6 +10,7 @@
 namespace tutor::vorkel {
 namespace {
 
+// A whole number, or a tenth or hundredth that is written as a fraction.
 struct Factor {
   int numerator = 1;
   int denominator = 1;

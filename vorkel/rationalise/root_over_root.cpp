@@ -1,3 +1,5 @@
+// 例6-2 to 例6-4: a root over a root, with no coefficient, with one and with two.
+
 #include <algorithm>
 
 #include "framework/lesson/vocabulary.h"
@@ -59,8 +61,10 @@ void ShowCoefficientThatCancels(TextCursor& page, RootOverRoot problem) {
 
   const float bar_end = std::max(above.x(), below.x());
   const float bar_y = page.y() + 25;
-  page.Pen(4).screen().platform.PaintLine({{page.x(), bar_y}, {bar_end, bar_y}, kBody});
-  page.Pen(2).Tab(bar_end + 10).Write(kBody, "=");
+  page.Pen(4);
+  page.screen().platform.PaintLine({{page.x(), bar_y}, {bar_end, bar_y}, kBody});
+  page.Pen(2);  // Stays in force, also for the items that follow.
+  page.Tab(bar_end + 10).Write(kBody, "=");
   const Blank result = Blank::OnLine(page.Gap(10), kResultBox, "③");
 
   denominator.Reveal(p);

@@ -1,3 +1,5 @@
+// 例6-1: a whole number over a root.
+
 #include "framework/lesson/vocabulary.h"
 #include "vorkel/common/rationalising.h"
 #include "vorkel/rationalise/items.h"
@@ -32,7 +34,7 @@ void ExplainRule(TextCursor& page, WholeOverRoot problem) {
   page.Down(60).Gap(44).Write(kNote, "なぜ？").WaitForKey();
 
   page.At(176, 300).Write(kEmphasis, Fraction(q, Root(p))).WaitForKey();
-  page.At(page.position()).Write(kBody, "=", ExtendedByRoot(q, p)).WaitForKey();
+  page.At(page.x(), 300).Write(kBody, "=", ExtendedByRoot(q, p)).WaitForKey();
   const float reason_x = page.x() + 88;
   page.Down(120).Write(kEmphasis, "=", Rationalised(q, p)).WaitForKey();
 

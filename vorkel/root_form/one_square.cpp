@@ -61,7 +61,8 @@ void ShowSquareDenominator(TextCursor& page, const SquareDenominator& problem) {
 
   // A fraction of two boxes, with its bar level with the problem's.
   const Point bar{page.x(), page.screen().formula.tbboyaky - 3};
-  page.Pen(4).screen().platform.PaintLine({bar, bar + Point{kPartBox.size.width, 0}, kBody});
+  page.Pen(4);
+  page.screen().platform.PaintLine({bar, bar + Point{kPartBox.size.width, 0}, kBody});
   page.Pen(3);
   const Blank numerator = Blank::AtCorner(TextCursor(page).Shift({0, -45}), kPartBox, "②");
   const Blank denominator = Blank::AtCorner(TextCursor(page).At(bar.x, bar.y + 8), kPartBox, "①");

@@ -1,3 +1,5 @@
+// The answers to questions 7 to 9 of the textbook.
+
 #include "framework/lesson/vocabulary.h"
 #include "vorkel/rationalise/items.h"
 
