@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <exception>
+#include <stdexcept>
 
 namespace tutor {
 
@@ -35,6 +36,8 @@ void TrapErrors(Body body, Handler handler) {
     body();
   } catch (const RuntimeError& error) {
     handler(error);
+  } catch (const std::out_of_range&) {
+    handler(RuntimeError(Fault::kBadIndex, /*line=*/0));  // A container's at() tells no line.
   }
 }
 

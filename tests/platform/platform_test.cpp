@@ -29,37 +29,30 @@ TEST(RandomSequence, NeighbouringSeedsGiveUnrelatedValues) {
   EXPECT_EQ(neighbouring_thirds.size(), 9);
 }
 
+std::optional<Fault> FaultOf(const std::function<void()>& call) {
+  std::optional<Fault> fault;
+  TrapErrors(call, [&fault](const RuntimeError& error) { fault = error.fault(); });
+  return fault;
+}
+
 TEST(Platform, RefusesWhatCannotBePainted) {
-  constexpr float kInfinity = std::numeric_limits<float>::infinity();
+  constexpr Point kNowhere{NAN, 0};
+  constexpr Point kInfinitelyFar{0, std::numeric_limits<float>::infinity()};
   RecordingPlatform platform;
-  const std::vector<std::pair<std::function<void()>, Fault>> cases{
-      {[&] {
-         platform.PaintText({.at = {NAN, 0}});
-       },
-       Fault::kOverflow},
-      {[&] {
-         platform.PaintLine({.to = {0, kInfinity}});
-       },
-       Fault::kOverflow},
-      {[&] {
-         platform.PaintBox({.rect = {.from = {-kInfinity, 0}}});
-       },
-       Fault::kOverflow},
-      {[&] { platform.PaintCircle({.radius = NAN}); }, Fault::kOverflow},
-      {[&] {
-         platform.PaintPolyline({.points = {{0, 0}, {NAN, 0}}});
-       },
-       Fault::kOverflow},
-      {[&] { platform.PaintCircle({.radius = -1}); }, Fault::kBadArgument},
-      {[&] { platform.PaintPolyline({}); }, Fault::kBadArgument},
-      {[&] { platform.SetFontSize(0); }, Fault::kBadArgument},
-  };
-  for (const auto& [call, expected] : cases) {
-    std::optional<Fault> fault;
-    TrapErrors(call, [&fault](const RuntimeError& error) { fault = error.fault(); });
-    EXPECT_EQ(fault, expected);
-  }
+  EXPECT_EQ(FaultOf([&] { platform.PaintText({.at = kNowhere}); }), Fault::kOverflow);
+  EXPECT_EQ(FaultOf([&] { platform.PaintLine({.to = kInfinitelyFar}); }), Fault::kOverflow);
+  EXPECT_EQ(FaultOf([&] { platform.PaintBox({{.from = kInfinitelyFar}}); }), Fault::kOverflow);
+  EXPECT_EQ(FaultOf([&] { platform.PaintCircle({.radius = NAN}); }), Fault::kOverflow);
+  EXPECT_EQ(FaultOf([&] { platform.PaintPolyline({{{0, 0}, kNowhere}}); }), Fault::kOverflow);
+  EXPECT_EQ(FaultOf([&] { platform.PaintCircle({.radius = -1}); }), Fault::kBadArgument);
+  EXPECT_EQ(FaultOf([&] { platform.PaintPolyline({}); }), Fault::kBadArgument);
+  EXPECT_EQ(FaultOf([&] { platform.SetFontSize(0); }), Fault::kBadArgument);
   EXPECT_TRUE(platform.recording().paintings.empty());
+}
+
+TEST(TrapErrors, TakesAContainersBadIndexForARunTimeError) {
+  std::vector<int> numbers(2);
+  EXPECT_EQ(FaultOf([&] { numbers.at(2) = 1; }), Fault::kBadIndex);
 }
 
 }  // namespace
