@@ -7,8 +7,7 @@
 
 namespace tutor {
 
-// A platform without a window. It never sleeps, and its clock stands still at the time it is set
-// to.
+// A platform without a window. It never sleeps, and its clock stands still.
 class HeadlessPlatform : public Platform {
  public:
   void SetClock(std::string time) { clock_ = std::move(time); }

@@ -21,9 +21,7 @@ TEST_F(Prompts, TheAnswerFieldEditsByItsKeys) {
   const std::vector<std::pair<std::string, std::string>> entries{
       {"\n", ""},
       {"-3.5/2\n", "-3.5/2"},
-      {"a 1+*\x1B\x01"
-       "2\n",
-       "12"},
+      {"a 1+*,:2\x1B\n", "12"},
       {"123\b4\n", "4"},
       {"123\f4\n", "4"},
       {"123456789\n", "123456789"},
@@ -54,6 +52,13 @@ TEST_F(Prompts, TheCursorBlinksBehindWhatIsTyped) {
                   Text{{1072, 648}, {}, kAnswer, "５"}));
 }
 
+TEST_F(Prompts, BackspaceErasesTheEntryAndStartsAtItsLeftAgain) {
+  platform.Type("12\b3\n");
+  ReadAnswer(screen);
+  EXPECT_EQ(recording().All<Box>().front(), Erased({{1056, 640}, {1248, 670}}));
+  EXPECT_EQ(recording().All<Text>().back(), (Text{{1056, 648}, {}, kAnswer, "３"}));
+}
+
 TEST_F(Prompts, AnEntryHasAValueUnlessItDividesByZero) {
   const std::vector<std::pair<std::string, std::optional<float>>> values{
       {"", 0},     {"-", 0},      {"09", 9},   {"-.5", -0.5},  {"1.5.2", 1.5},
@@ -63,6 +68,13 @@ TEST_F(Prompts, AnEntryHasAValueUnlessItDividesByZero) {
   for (const auto& [entry, value] : values) {
     EXPECT_EQ(ParseAnswer(entry), value) << entry;
   }
+}
+
+TEST_F(Prompts, ALineInTheBottomBandStaysUntilTheEntryEnds) {
+  platform.Type("2\n");
+  EXPECT_EQ(PromptAndReadNumber(screen, "①例").text, "2");
+  EXPECT_EQ(recording().All<Text>().front(), (Text{{16, 666}, {}, kBody, "①"}));
+  EXPECT_EQ(std::get<Box>(recording().paintings.back().shape), Erased({{0, 657}, {992, 720}}));
 }
 
 TEST_F(Prompts, TheNextStepPromptErasesOnlyItselfAndKeepsThePen) {

@@ -4,6 +4,7 @@
 
 #include <gmock/gmock.h>
 
+#include "framework/text/characters.h"
 #include "framework/text/plain_text.h"
 #include "tests/support/printers.h"
 #include "tests/support/recording_platform.h"
@@ -32,7 +33,6 @@ TEST_F(Formula, TakesTheWidthThatItMeasures) {
     EXPECT_EQ(MeasureFormula(screen, markup), width) << markup;
     EXPECT_THAT(recording().paintings, IsEmpty());
     EXPECT_EQ(DrawFormula(screen, {10, 20}, kBody, markup), (Point{10 + width, 20})) << markup;
-    EXPECT_EQ(platform.GetPenWidth(), 3);
     platform.TakeRecording();
   }
 }
@@ -47,6 +47,8 @@ TEST_F(Formula, PlacesEachKindOfGlyphByItsRule) {
   const std::vector<Case> cases{
       {"7", {{0, 0}, {3, 3}, kBody, "7"}, gothic(16)},
       {".", {{-3, 14}, {3, 2}, kBody, "."}, gothic(16)},
+      {"数", {{0, 0}, {2, 3}, kBody, "数"}, gothic(16)},
+      {"%", {{0, 0}, {3, 3}, kBody, "°"}, gothic(16)},
       {"=", {{4, 0}, {3, 3}, kBody, "="}, gothic(14)},
       {"/", {{-4, 0}, {2, 3}, kBody, "÷"}, gothic(16)},
       {"^2", {{0, 0}, {3, 2}, kBody, "2"}, gothic(16)},
@@ -64,8 +66,34 @@ TEST_F(Formula, PlacesEachKindOfGlyphByItsRule) {
     EXPECT_EQ(std::get<Text>(last.shape), test.glyph) << test.markup;
     EXPECT_EQ(last.font, test.font) << test.markup;
   }
-  EXPECT_THAT(Draw("-+").All<Line>(), ElementsAre(Line{{4, 20}, {23, 20}}, Line{{31, 22}, {50, 22}},
-                                                  Line{{40, 10}, {40, 34}}));
+}
+
+TEST_F(Formula, DrawsSignsAndBarsEachWithItsOwnPen) {
+  using Strokes = std::vector<std::pair<Shape, int>>;
+  const std::vector<std::pair<std::string, Strokes>> cases{
+      {"-", {{Line{{4, 20}, {23, 20}}, 5}}},
+      {"+", {{Line{{4, 22}, {23, 22}}, 5}, {Line{{13, 10}, {13, 34}}, 5}}},
+      {"&", {{Polyline{{{4, 40}, {25, 40}, {32, 8}, {11, 8}, {4, 40}}}, 5}}},
+      {"#ﾝ", {{Polyline{{{4, 36}, {8, 24}, {16, 60}, {30, -14}, {38, -14}}}, 3}}},
+      {"ﾀ-/+ﾀ",
+       {{Line{{0, 25}, {32, 25}}, 4},
+        {Line{{6, 42}, {26, 42}}, 5},
+        {Line{{16, 32}, {16, 52}}, 5},
+        {Line{{6, 4}, {26, 4}}, 5}}},
+      {"ﾀ! ﾝ/ ﾀ",
+       {{Line{{0, 25}, {53, 25}}, 4},
+        {Polyline{{{4, 14}, {8, 3}, {16, 19}, {24, -16}, {26, -16}}}, 3},
+        {Line{{26, -16}, {53, -16}}, 3}}},
+  };
+  platform.SetPenWidth(1);
+  for (const auto& [markup, expected] : cases) {
+    Strokes strokes;
+    for (const Painting& painting : Draw(markup).paintings) {
+      strokes.emplace_back(painting.shape, painting.pen);
+    }
+    EXPECT_EQ(strokes, expected) << markup;
+    EXPECT_EQ(platform.GetPenWidth(), 1) << markup;
+  }
 }
 
 TEST_F(Formula, RunsAnOverlineFromTheRootSignToItsEndMark) {
@@ -119,33 +147,10 @@ TEST_F(Formula, CanSetThePointOfAFractionHigh) {
 }
 
 TEST_F(Formula, DrawsAnyMarkUpEvenMalformed) {
-  const std::vector<std::string> pieces{"ﾀ",
-                                        "ﾀ",
-                                        "/",
-                                        "!",
-                                        "√",
-                                        "#",
-                                        "ﾝ",
-                                        "^",
-                                        "\\",
-                                        "(",
-                                        ")",
-                                        "&",
-                                        "l",
-                                        "a",
-                                        "1",
-                                        ".",
-                                        "=",
-                                        "数",
-                                        "-",
-                                        " ",
-                                        "😀",
-                                        "\xFF",
-                                        "\xEF",
-                                        "\xC0\x80",
-                                        "\xED\xA0\x80",
-                                        "\x80",
-                                        std::string(1, '\0')};
+  std::vector<std::string> pieces{"\xFF", "\xEF", "\x80", "\xC0\x80", "\xED\xA0\x80", {'\0'}};
+  for (const char32_t character : Decode("ﾀﾀ/!√#ﾝ^\\()&la1.=数- 😀")) {
+    pieces.push_back(Encode(character));
+  }
   std::mt19937 random(1);
   for (int round = 0; round < 20000; ++round) {
     std::string markup;
