@@ -14,9 +14,7 @@ constexpr float kFractionLabelHeight = 80;
 
 // A label of either style takes the room of a formula.
 Size MeasureLabel(Screen& screen, std::string_view text) {
-  const bool tall_brackets = screen.formula.kakko;
-  const float width = MeasureFormula(screen, text);
-  screen.formula.kakko = tall_brackets;  // Measuring has used them up.
+  const float width = MeasureKeepingTallBrackets(screen, text);
   return {width, HoldsFraction(text) ? kFractionLabelHeight : kLabelHeight};
 }
 

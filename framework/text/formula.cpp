@@ -41,4 +41,11 @@ float MeasureFormula(Screen& screen, std::string_view markup) {
   return Walk({.screen = screen, .measuring = true}, Decode(markup)).x;
 }
 
+float MeasureKeepingTallBrackets(Screen& screen, std::string_view markup) {
+  const bool tall_brackets = screen.formula.kakko;
+  const float width = MeasureFormula(screen, markup);
+  screen.formula.kakko = tall_brackets;
+  return width;
+}
+
 }  // namespace tutor

@@ -13,4 +13,7 @@ Point DrawFormula(Screen& screen, Point at, Colour colour, std::string_view mark
 // The width that DrawFormula takes. Paints nothing, but changes the formula state as drawing does.
 float MeasureFormula(Screen& screen, std::string_view markup);
 
+// The same for a formula that is about to be drawn: tall brackets are not used up.
+float MeasureKeepingTallBrackets(Screen& screen, std::string_view markup);
+
 }  // namespace tutor

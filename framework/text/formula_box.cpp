@@ -17,9 +17,7 @@ float LineHeight(std::string_view markup) {
 
 // `left` is on the box's left edge, at the formula's top.
 void DrawCentred(Screen& screen, Point left, const BoxStyle& box, std::string_view markup) {
-  const bool tall_brackets = screen.formula.kakko;
-  const float width = MeasureFormula(screen, markup);
-  screen.formula.kakko = tall_brackets;  // Measuring has used them up.
+  const float width = MeasureKeepingTallBrackets(screen, markup);
   DrawFormula(screen, left + Point{box.LeftMargin(width), 0}, box.text, markup);
 }
 
