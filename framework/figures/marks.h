@@ -29,14 +29,15 @@ struct AngleMark {
 // Leaves out the arcs for which the radius has no room. Returns the place behind the label.
 Point DrawAngleMark(Screen& screen, const AngleMark& mark);
 
-struct Ratio {
+// The ratio of a segment's two parts, counted from its start.
+struct DividingRatio {
   float first = 1;
   float second = 1;
 };
 
 struct Chevrons {
   Segment segment;
-  Ratio ratio;  // The row begins just past the point that divides the segment so.
+  DividingRatio ratio;  // The row begins just past the point that divides the segment so.
   float length = 0;
   int count = 1;
   Colour colour = kBody;
