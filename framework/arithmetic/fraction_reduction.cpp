@@ -9,6 +9,8 @@
 namespace tutor {
 
 CommonMeasures Gcd(int a, int b) {
+  a = Magnitude(a);
+  b = Magnitude(b);
   return {.greatest_divisor = std::gcd(a, b), .least_multiple = std::lcm<std::int64_t>(a, b)};
 }
 
@@ -48,7 +50,7 @@ ReducedFraction ReduceFraction(int numerator, int denominator) {
   if (denominator == 0) {
     return {given, given, Reduction::kZeroDenominator};
   }
-  const int divisor = Gcd(Magnitude(numerator), Magnitude(denominator)).greatest_divisor;
+  const int divisor = Gcd(numerator, denominator).greatest_divisor;
   const Ratio result = Ratio{numerator / divisor, denominator / divisor}.WithPositiveDenominator();
   if (result.denominator == 1) {
     return {given, result, Reduction::kWholeNumber};

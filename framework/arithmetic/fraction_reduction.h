@@ -12,7 +12,7 @@ struct CommonMeasures {
   std::int64_t least_multiple = 0;
 };
 
-// Of two numbers that are not negative.
+// Of two numbers, whose signs are dropped.
 CommonMeasures Gcd(int a, int b);
 
 enum class Reduction {

@@ -63,6 +63,7 @@ TEST(ReduceFraction, NeverOverflowsUnnoticed) {
   EXPECT_EQ(ReduceFraction(-2'000'000'000, 1'999'999'998).result,
             (Ratio{-1'000'000'000, 999'999'999}));
   EXPECT_THROW(ReduceFraction(std::numeric_limits<int>::min(), -1), RuntimeError);
+  EXPECT_THROW(Gcd(std::numeric_limits<int>::min(), 0), RuntimeError);
 }
 
 }  // namespace
