@@ -16,6 +16,8 @@ struct Factorization {
   int number = 1;
   std::vector<PrimePower> powers;  // By growing prime.
   int rest = 1;                    // 1, or made of primes above 23.
+
+  friend bool operator==(const Factorization&, const Factorization&) = default;
 };
 
 // Divides the primes from 2 to 23 out of the number, whose sign is dropped. 0 raises a

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/runtime_error.h"
 #include "tests/support/printers.h"
 #include "tests/support/recording_platform.h"
 
@@ -26,6 +27,25 @@ TEST(FactorLadder, LeavesLargePrimesInTheBottomNumber) {
   RecordedScreen page;
   DrawFactorLadder(page.screen, {.factors = PrimeFactorize(4 * 29)});
   EXPECT_EQ(page.recording().Texts(), (Texts{"2)", " 116", " 58"}));
+}
+
+TEST(FactorLadder, KeepsItsBracketsInOneColumnBehindADivisorOfTwoDigits) {
+  RecordedScreen page;
+  DrawFactorLadder(page.screen, {.factors = PrimeFactorize(2 * 11 * 11), .at = {880, 100}});
+  std::vector<float> brackets;
+  for (const Text& glyph : page.recording().All<Text>()) {
+    if (glyph.text == ")") {
+      brackets.push_back(glyph.at.x);
+    }
+  }
+  ASSERT_EQ(brackets.size(), 2);
+  EXPECT_EQ(brackets[0], brackets[1]);
+}
+
+TEST(FactorLadder, RefusesFactorsThatAreNotThoseOfItsNumber) {
+  RecordedScreen page;
+  EXPECT_THROW(DrawFactorLadder(page.screen, {.factors = {.number = 12, .powers = {{0, 2}}}}),
+               RuntimeError);
 }
 
 TEST(FactorLadder, DrawsNothingWhenThereIsNothingToDivideBy) {
