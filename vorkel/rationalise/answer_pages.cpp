@@ -6,8 +6,8 @@
 namespace tutor::vorkel {
 
 void ShowRationaliseAnswers7(Screen& screen) {
-  TextCursor page = NewPage(screen, kNarrowShortPage);
-  page.At(88, 30).Write(kNote, "問7 解答").WaitForKey();
+  TextCursor page = AnswerPage(screen, {.text = "問7 解答", .x = 88}, kNarrowShortPage);
+  page.WaitForKey();
 
   page.At(44, 120).Write(kBody, "(1) ﾀ1/!6ﾝﾀ");
   page.At(88, 240).Write(kBody, "=ﾀ1*!6ﾝ/!6ﾝ*!6ﾝﾀ");
@@ -27,8 +27,8 @@ void ShowRationaliseAnswers7(Screen& screen) {
 }
 
 void ShowRationaliseAnswers8(Screen& screen) {
-  TextCursor page = NewPage(screen, kNarrowShortPage);
-  page.At(84, 30).Write(kNote, "問8 解答").WaitForKey();
+  TextCursor page = AnswerPage(screen, {.text = "問8 解答", .x = 84}, kNarrowShortPage);
+  page.WaitForKey();
 
   page.At(30, 120).Write(kEmphasis, "(1)").Write(kBody, "6/!3ﾝ");
   page.At(84, 210).Write(kBody, "=ﾀ6/!3ﾝﾀ");
@@ -51,8 +51,7 @@ void ShowRationaliseAnswers8(Screen& screen) {
 
 void ShowRationaliseAnswers9(Screen& screen) {
   constexpr float kColumnGap = 132;
-  TextCursor page = NewPage(screen, kNarrowShortPage);
-  page.At(44, 30).Write(kNote, "問9 解答");
+  TextCursor page = AnswerPage(screen, {.text = "問9 解答", .x = 44}, kNarrowShortPage);
 
   page.At(44, 90).Write(kBody, "(1) !20ﾝ");
   const float second_column = page.x() + kColumnGap;

@@ -7,8 +7,8 @@
 namespace tutor::vorkel {
 
 void ShowRootFormAnswers4(Screen& screen) {
-  TextCursor page = NewPage(screen, kNarrowShortPage);
-  page.At(132, 30).Write(kNote, "問4 解答").WaitForKey();
+  TextCursor page = AnswerPage(screen, {.text = "問4 解答", .x = 132}, kNarrowShortPage);
+  page.WaitForKey();
 
   page.Down(60).Tab(44).Write(kBody, "(1) !20ﾝ");
   page.Down(60).Write(kBody, "=!4*5ﾝ");
@@ -30,8 +30,8 @@ void ShowRootFormAnswers4(Screen& screen) {
 }
 
 void ShowRootFormAnswers5(Screen& screen) {
-  TextCursor page = NewPage(screen, kNarrowShortPage);
-  page.At(132, 30).Write(kNote, "問5 解答").WaitForKey();
+  TextCursor page = AnswerPage(screen, {.text = "問5 解答", .x = 132}, kNarrowShortPage);
+  page.WaitForKey();
 
   page.At(212, 90).Gap(-88).Write(kBody, "(1) !135ﾝ");
   page.Down(60).Write(kBody, "=3*!3*5ﾝ");
@@ -46,8 +46,8 @@ void ShowRootFormAnswers5(Screen& screen) {
 }
 
 void ShowRootFormAnswers6(Screen& screen) {
-  TextCursor page = NewPage(screen);
-  page.At(88, 30).Write(kEmphasis, "問6 解答").WaitForKey();
+  TextCursor page = AnswerPage(screen, {.text = "問6 解答", .x = 88, .colour = kEmphasis});
+  page.WaitForKey();
 
   page.Down(80).Tab(44).Write(kBody, "(1) !18ﾝ*!12ﾝ");
   page.Down(80).Write(kBody, "=3!2ﾝ*2!3ﾝ");
