@@ -8,8 +8,6 @@
 namespace tutor {
 namespace {
 
-constexpr std::size_t kLeastWait = 500;
-
 // Answers the prompts on the way to a drill, and keeps the drill going.
 class DrillWorker {
  public:
@@ -58,6 +56,44 @@ class DrillWorker {
   Problem problem_;
 };
 
+// Keeps the problems that differ, without their paintings.
+class Collection {
+ public:
+  // Whether the problem is new.
+  bool Add(const Problem& problem) {
+    const bool is_new = seen_.insert(problem.Texts()).second;
+    if (is_new) {
+      problems_.push_back({.formulas = problem.formulas});
+    }
+    return is_new;
+  }
+
+  const std::vector<Recording>& problems() const { return problems_; }
+
+ private:
+  std::set<std::vector<std::string>> seen_;
+  std::vector<Recording> problems_;
+};
+
+// Tells when new finds have long ceased to come.
+class Search {
+ public:
+  explicit Search(int patience) : patience_(patience) {}
+
+  bool GoesOnAfter(bool is_find) {
+    finds_ += is_find ? 1 : 0;
+    waited_ = is_find ? 1 : waited_ + 1;
+    return waited_ < kLeastWait + patience_ * finds_;
+  }
+
+ private:
+  static constexpr int kLeastWait = 500;
+
+  int patience_;
+  int finds_ = 0;
+  int waited_ = 0;
+};
+
 }  // namespace
 
 void WorkDrill(const Item& item, int drill, const std::function<bool(const Problem&)>& go_on) {
@@ -65,17 +101,39 @@ void WorkDrill(const Item& item, int drill, const std::function<bool(const Probl
 }
 
 std::vector<Recording> EveryProblem(const Item& item, int drill, int patience) {
-  std::vector<Recording> problems;
-  std::set<std::vector<std::string>> seen;
-  std::size_t waited = 0;
-  WorkDrill(item, drill, [&](const Problem& problem) {
-    if (seen.insert(problem.Texts()).second) {
-      problems.push_back({.formulas = problem.formulas});
-      waited = 0;
+  Collection found;
+  Search search(patience);
+  WorkDrill(item, drill,
+            [&](const Problem& problem) { return search.GoesOnAfter(found.Add(problem)); });
+  return found.problems();
+}
+
+std::vector<Recording> EveryProblemAtAnyTime(const Item& item, int drill) {
+  Collection found;
+  Search openings(kUsualPatience);
+  int seed = 0;  // Decides the opening.
+  int times_left = 0;
+  // A seed that gives a new opening is kept until the clock has come full circle.
+  const std::function go_on = [&](const Problem& problem) {
+    const bool is_new = found.Add(problem);
+    if (times_left == 0) {
+      if (!openings.GoesOnAfter(is_new)) {
+        return false;
+      }
+      times_left = is_new ? kClockSeeds : 1;
     }
-    return ++waited < kLeastWait + patience * problems.size();
+    if (--times_left == 0) {
+      ++seed;
+    }
+    return true;
+  };
+  DrillWorker worker(item, drill, go_on);
+  Attend(item.program, 0, [&](const Step& step, Platform& platform) {
+    std::optional<std::string> keys = worker(step);
+    platform.SeedRandom(seed);
+    return keys;
   });
-  return problems;
+  return found.problems();
 }
 
 DrillEnding EndOfDrill(const Item& item, int drill, int seed) {

@@ -17,10 +17,16 @@ struct Problem : Recording {
 // drill.
 void WorkDrill(const Item& item, int drill, const std::function<bool(const Problem&)>& go_on);
 
+constexpr int kUsualPatience = 10;
+
 // Each different problem that a drill can show, once, without its paintings. It works on until new
 // ones have long ceased to come, so a test that checks their number knows it has seen them all.
 // `patience` is how many times the number found it waits for another: raise it for uneven chances.
-std::vector<Recording> EveryProblem(const Item& item, int drill = 1, int patience = 10);
+std::vector<Recording> EveryProblem(const Item& item, int drill = 1, int patience = kUsualPatience);
+
+// The same for a drill that draws the opening of a problem, then seeds the sequence from the clock
+// and draws the rest. Every opening is tried at every time of day.
+std::vector<Recording> EveryProblemAtAnyTime(const Item& item, int drill);
 
 struct DrillEnding {
   Recording last_problem;

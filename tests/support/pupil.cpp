@@ -11,7 +11,6 @@
 namespace tutor {
 namespace {
 
-constexpr int kSeeds = 142;
 constexpr std::size_t kMostSteps = 10000;
 
 // The plain text that was painted on a line, known by the line's y.
@@ -44,11 +43,11 @@ Prompt PromptOf(const Recording& recording) {
 
 class PupilPlatform : public RecordingPlatform {
  public:
-  PupilPlatform(int seed, const Reply& reply) : seed_(seed), reply_(reply) {}
+  PupilPlatform(int seed, const MeddlingReply& reply) : seed_(seed), reply_(reply) {}
 
   // A time whose hours, minutes and seconds add up to the seed.
   std::string ClockText() override {
-    const int sum = seed_++ % kSeeds;
+    const int sum = seed_++ % kClockSeeds;
     const int seconds = std::min(sum, 59);
     const int minutes = std::min(sum - seconds, 59);
     std::array<char, 40> time{};
@@ -64,14 +63,14 @@ class PupilPlatform : public RecordingPlatform {
     if (!has_keys()) {
       Step step{TakeRecording()};
       step.prompt = PromptOf(step);
-      Type(reply_(step).value_or(""));
+      Type(reply_(step, *this).value_or(""));
     }
     return RecordingPlatform::ReadKey();
   }
 
  private:
   int seed_;
-  const Reply& reply_;
+  const MeddlingReply& reply_;
 };
 
 // Answers the prompts on the way to an item and through it.
@@ -117,6 +116,10 @@ class Visitor {
 }  // namespace
 
 void Attend(const Program& program, int seed, const Reply& reply) {
+  Attend(program, seed, [&reply](const Step& step, Platform&) { return reply(step); });
+}
+
+void Attend(const Program& program, int seed, const MeddlingReply& reply) {
   PupilPlatform platform(seed, reply);
   StartUp(platform, program);
 }

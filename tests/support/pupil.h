@@ -22,9 +22,16 @@ struct Step : Recording {
 // Gives the keys that answer a step, or none to close the window.
 using Reply = std::function<std::optional<std::string>(const Step&)>;
 
-// `seed` is from 0 to 141, and the clock gains a second whenever it is read. Throws
+// The same from a pupil who also reaches into the machine.
+using MeddlingReply = std::function<std::optional<std::string>(const Step&, Platform&)>;
+
+// A clock's hours, minutes and seconds add up to a seed from 0 to 141.
+constexpr int kClockSeeds = 142;
+
+// The clock first gives `seed`, and the next of its seeds whenever it is read again. Throws
 // std::runtime_error if the program shows its error screen.
 void Attend(const Program& program, int seed, const Reply& reply);
+void Attend(const Program& program, int seed, const MeddlingReply& reply);
 
 // An item of a lesson, by the numbers that the pupil types. Item 0 is the lesson's opening, up to
 // its first sub-menu.

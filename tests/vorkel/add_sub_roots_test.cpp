@@ -48,7 +48,7 @@ TEST(AddSubRoots, LikeTermsAddUpToOneTerm) {
 }
 
 TEST(AddSubRoots, LastLikeTermsAreRepeatedWithALetter) {
-  for (int seed = 0; seed < 142; ++seed) {
+  for (int seed = 0; seed < kClockSeeds; ++seed) {
     const Texts texts = VisitItem(ItemNumber(3), {.seed = seed, .problems = 2}).Whole().Texts();
     ASSERT_EQ(texts.size(), 2 * 5 + 3);
     ExpectSound(texts[11] + texts[12]);
@@ -56,34 +56,41 @@ TEST(AddSubRoots, LastLikeTermsAreRepeatedWithALetter) {
   }
 }
 
-TEST(AddSubRoots, MixedTermsAreGatheredByKind) {
-  for (const int drill : {1, 2}) {
-    const std::vector<Recording> problems = EveryProblem(ItemNumber(4), drill);
-    // Each problem seeds the next from a clock that has 142 readings.
-    EXPECT_EQ(problems.size(), 142);
-    Numbers coefficients;
-    Numbers radicands;
-    for (const Recording& problem : problems) {
-      const Texts texts = problem.Texts();
-      ASSERT_EQ(texts.size(), 6);
-      const std::string posed = texts[0].substr(std::string_view("①　").size());
-      ExpectSound(posed + texts[1] + "=" + Reason(texts[3]) + texts[4] + texts[5]);
+// Checks one of the two drills on a√p + m√q + b√p + n√q. The first has no √q.
+// `openings` is the number of ways to draw p, q and a.
+void CheckMixedTerms(int drill, int openings) {
+  const std::vector<Recording> problems = EveryProblemAtAnyTime(ItemNumber(4), drill);
+  // m, b and n come from the clock, and two of its seeds only repeat what others give.
+  EXPECT_EQ(problems.size(), openings * (kClockSeeds - 2));
+  const auto at_most_two_terms = MatchesRegex("=-?[^-+]+([-+][^-+]+)?");
+  Numbers coefficients;
+  Numbers radicands;
+  for (const Recording& problem : problems) {
+    const Texts texts = problem.Texts();
+    ASSERT_EQ(texts.size(), 6);
+    const std::string posed = texts[0].substr(std::string_view("①　").size());
+    ExpectSound(posed + texts[1] + "=" + Reason(texts[3]) + texts[4]);
+    ASSERT_THAT(texts[1], at_most_two_terms);
+    ASSERT_EQ(texts[5], texts[1]);
 
-      // a, p, b, p and then m, n or m, q, n, q.
-      const std::vector<double> gathered = NumbersIn(texts[4]);
-      ASSERT_EQ(gathered.size(), drill == 1 ? 6 : 8);
-      EXPECT_EQ(gathered[1], gathered[3]);
-      coefficients.insert({gathered[0], gathered[2], gathered[4], gathered[4 + drill]});
-      radicands.insert(gathered[1]);
-      if (drill == 2) {
-        EXPECT_NE(gathered[5], gathered[1]);
-        radicands.insert(gathered[5]);
-      }
+    // a, p, b, p and then m, n or m, q, n, q.
+    const std::vector<double> gathered = NumbersIn(texts[4]);
+    ASSERT_EQ(gathered.size(), drill == 1 ? 6 : 8);
+    ASSERT_EQ(gathered[1], gathered[3]);
+    coefficients.insert({gathered[0], gathered[2], gathered[4], gathered[4 + drill]});
+    radicands.insert(gathered[1]);
+    if (drill == 2) {
+      ASSERT_NE(gathered[5], gathered[1]);
+      radicands.insert(gathered[5]);
     }
-    EXPECT_EQ(coefficients, (Numbers{2, 3, 4, 5, 6, 7, 8, 9, 10, 11}));
-    EXPECT_EQ(radicands, (Numbers{2, 3, 5, 7, 11}));
   }
+  EXPECT_EQ(coefficients, (Numbers{2, 3, 4, 5, 6, 7, 8, 9, 10, 11}));
+  EXPECT_EQ(radicands, (Numbers{2, 3, 5, 7, 11}));
 }
+
+TEST(AddSubRoots, RootsAndNumbersAreGatheredApart) { CheckMixedTerms(1, 5 * 10); }
+
+TEST(AddSubRoots, UnlikeRootsAreGatheredApart) { CheckMixedTerms(2, 5 * 4 * 10); }
 
 TEST(AddSubRoots, RuleOnUnlikeRootsNamesThoseOfTheLastProblem) {
   const Texts texts = VisitItem(ItemNumber(4), {.problems = 2}).Whole().Texts();

@@ -2,6 +2,7 @@
 #include "vorkel/add_sub_roots/drill_steps.h"
 #include "vorkel/add_sub_roots/items.h"
 #include "vorkel/common/sum.h"
+#include "vorkel/common/task_page.h"
 
 namespace tutor::vorkel {
 namespace {

@@ -2,6 +2,7 @@
 
 #include "framework/lesson/vocabulary.h"
 #include "vorkel/common/sum.h"
+#include "vorkel/common/task_page.h"
 #include "vorkel/expand_roots/items.h"
 #include "vorkel/expand_roots/picks.h"
 
@@ -10,10 +11,10 @@ namespace {
 
 // (a√p - b)(√p + c) = number + coefficient × √p.
 struct BinomialProduct {
-  int p;
-  int a;
-  int b;
-  int c;
+  int p = 0;
+  int a = 0;
+  int b = 0;
+  int c = 0;
 
   int number() const { return a * p - b * c; }
   int coefficient() const { return a * c - b; }
@@ -32,10 +33,10 @@ BinomialProduct MakeBinomialProductProblem(Dice& dice, LastPick& last_pick) {
 }
 
 // Asks for the next step, gives it, and takes both off the page again.
-void HintAtLikeTerms(TextCursor page, std::string_view like_terms) {
-  page.Down(120).Write(kNote, "次は？").WaitForKey();
-  page.Gap(44).Write(kEmphasis, like_terms, "　を簡単にする").WaitForKey();
-  page.Erase({0, page.y() - 40}, {1760, 1500});
+void HintAtLikeTerms(TextCursor aside, std::string_view like_terms) {
+  aside.Down(120).Write(kNote, "次は？").WaitForKey();
+  aside.Gap(44).Write(kEmphasis, like_terms, "　を簡単にする").WaitForKey();
+  EraseFrom(aside, aside.y() - 40);
 }
 
 void ShowBinomialProduct(TextCursor& page, const BinomialProduct& problem) {
@@ -44,7 +45,7 @@ void ShowBinomialProduct(TextCursor& page, const BinomialProduct& problem) {
   const std::string second = Bracketed(root, "+", c);
   const std::string like_terms = Markup("+", Sum({{a * c, root}, {-b, root}}));
   const Term collected{problem.coefficient(), root};
-  page.Erase({0, 80}, {1760, 1500});
+  EraseFrom(page, 80);
   page.At(88, 105).Tab(44).Write(kBody, "  ", Bracketed(a, root, -b), second).WaitForKey();
   page.Down(75).Write(kBody, "=", a, root, second, -b, second).WaitForKey();
   page.Down(75).Write(kBody, "=", a, "*", p, like_terms, -b * c).WaitForKey();
@@ -56,8 +57,7 @@ void ShowBinomialProduct(TextCursor& page, const BinomialProduct& problem) {
 }  // namespace
 
 void BinomialProductDrill(Screen& screen, LastPick& last_pick) {
-  TextCursor page = NewPage(screen, kShortPage);
-  page.At(44, 30).Write(kBody, "課2 次の計算をしなさい。");
+  TextCursor page = NewTaskPage(screen, "課2");
   DrillLoop(page, With(last_pick, MakeBinomialProductProblem), ShowBinomialProduct);
   page.Gap(44).Write(kAnswer, "同類項の計算と同じ").WaitForKey();
   page.At(660, 570).Write(kBody, "教科書 問5　をしなさい。");

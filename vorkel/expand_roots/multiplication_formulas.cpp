@@ -4,6 +4,7 @@
 
 #include "framework/lesson/vocabulary.h"
 #include "vorkel/common/sum.h"
+#include "vorkel/common/task_page.h"
 #include "vorkel/expand_roots/items.h"
 #include "vorkel/expand_roots/picks.h"
 
@@ -27,7 +28,7 @@ MultiplicationFormula PickFormula(Dice& dice, LastPick& last_pick) {
 }
 
 void ShowFormula(TextCursor& page, const MultiplicationFormula& formula) {
-  page.Erase({0, 90}, {1760, 1500});
+  EraseFrom(page, 90);
   page.At(132, 170).Write(kBody, formula.left, "=").Gap(16);
   Blank::OnLine(page, kResultBox.Sized(440, 90), "？").Reveal(formula.right);
 }
@@ -83,7 +84,7 @@ Expansion MakeTwoBinomialsProblem(Dice& dice, LastPick& last_pick) {
 // Runs a drill in the two lines from `top`, and leaves the drills above it standing.
 void ExpansionDrill(TextCursor& page, std::string_view label, float top, auto make) {
   DrillLoop(page, make, [label, top](TextCursor& row, const Expansion& problem) {
-    row.Erase({0, top - 20}, {1760, 1500});
+    EraseFrom(row, top - 20);
     row.At(88, top).Tab(44).Write(kBody, label, " ", problem.product).WaitForKey();
     row.Tab(616).Write(kAnswer, problem.formula.left, "=", problem.formula.right);
     row.Down(70).Write(kBody, "=", problem.applied).WaitForKey();
@@ -100,8 +101,7 @@ void FormulaReviewDrill(Screen& screen, LastPick& last_pick) {
 }
 
 void MultiplicationFormulaDrills(Screen& screen, LastPick& last_pick) {
-  TextCursor page = NewPage(screen, kShortPage);
-  page.At(44, 30).Write(kBody, "課3 次の計算をしなさい。");
+  TextCursor page = NewTaskPage(screen, "課3");
   ExpansionDrill(page, "①", 110, With(last_pick, MakeSumDifferenceProblem));
   ExpansionDrill(page, "②", 290, With(last_pick, MakeSquareOfSumProblem));
   ExpansionDrill(page, "③", 470, With(last_pick, MakeTwoBinomialsProblem));

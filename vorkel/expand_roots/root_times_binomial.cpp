@@ -2,6 +2,7 @@
 
 #include "framework/lesson/vocabulary.h"
 #include "vorkel/common/sum.h"
+#include "vorkel/common/task_page.h"
 #include "vorkel/expand_roots/items.h"
 #include "vorkel/expand_roots/picks.h"
 
@@ -10,15 +11,15 @@ namespace {
 
 // √a(√a + b).
 struct RootTimesSum {
-  int a;
-  int b;
+  int a = 0;
+  int b = 0;
 };
 
 // √a(c√a - b) and √a(√c√a - b), each posed with one root in the bracket.
 struct RootTimesDifference {
-  int a;
-  int b;
-  int c;
+  int a = 0;
+  int b = 0;
+  int c = 0;
 };
 
 RootTimesSum MakeRootTimesSumProblem(Dice& dice, LastPick& last_pick) {
@@ -42,7 +43,7 @@ RootTimesDifference MakeRootTimesProductProblem(Dice& dice, LastPick& last_pick)
 void ShowRootTimesSum(TextCursor& page, const RootTimesSum& problem) {
   const auto [a, b] = problem;
   const std::string root = Root(a);
-  page.Erase({0, 80}, {1760, 1500});
+  EraseFrom(page, 80);
   page.At(88, 100).Tab(44).Write(kBody, "① ", root, Bracketed(root, "+", b)).WaitForKey();
   page.Down(70).Write(kBody, "=", root, "*", root, "+", root, "*", b).WaitForKey();
   page.Down(70).Write(kEmphasis, "=", Sum({{a}, {b, root}}));
@@ -51,7 +52,7 @@ void ShowRootTimesSum(TextCursor& page, const RootTimesSum& problem) {
 void ShowRootTimesMultiple(TextCursor& page, const RootTimesDifference& problem) {
   const auto [a, b, c] = problem;
   const std::string root = Root(a);
-  page.Erase({0, 320}, {1760, 1500});
+  EraseFrom(page, 320);
   page.At(88, 370).Tab(44).Write(kBody, "② ", root, Bracketed(Root(c * c * a), -b)).WaitForKey();
   page.Down(70).Write(kBody, "=", root, Bracketed(c, root, -b)).WaitForKey();
   page.Down(70).Write(kBody, "=", root, "*", c, root, "+", root, "*", Bracketed(-b)).WaitForKey();
@@ -62,11 +63,10 @@ void ShowRootTimesMultiple(TextCursor& page, const RootTimesDifference& problem)
 void ShowRootTimesProduct(TextCursor& page, const RootTimesDifference& problem) {
   const auto [a, b, c] = problem;
   const std::string root = Root(a);
+  const std::string product = Root(c * a);
   page.Erase({660, 20}, {1760, 1510});  // From above the overlines of the first line.
-  page.At(660, 30).Tab(616).Write(kBody, "③ ", root, Bracketed(Root(c * a), -b)).WaitForKey();
-  page.Down(80)
-      .Write(kBody, "=", root, "*", Root(c * a), "+", root, "*", Bracketed(-b))
-      .WaitForKey();
+  page.At(660, 30).Tab(616).Write(kBody, "③ ", root, Bracketed(product, -b)).WaitForKey();
+  page.Down(80).Write(kBody, "=", root, "*", product, "+", root, "*", Bracketed(-b)).WaitForKey();
   page.Down(80).Write(kBody, "=", root, "*", Bracketed(root, "*", Root(c)), -b, root).WaitForKey();
   page.Down(80).Write(kEmphasis, "=", Sum({{a, Root(c)}, {-b, root}}));
 }
@@ -74,8 +74,7 @@ void ShowRootTimesProduct(TextCursor& page, const RootTimesDifference& problem) 
 }  // namespace
 
 void RootTimesBinomialDrills(Screen& screen, LastPick& last_pick) {
-  TextCursor page = NewPage(screen, kShortPage);
-  page.At(44, 30).Write(kBody, "課1 次の計算をしなさい。");
+  TextCursor page = NewTaskPage(screen, "課1");
   DrillLoop(page, With(last_pick, MakeRootTimesSumProblem), ShowRootTimesSum);
   page.Gap(44).Write(kAnswer, "分配法則");
   DrillLoop(page, With(last_pick, MakeRootTimesMultipleProblem), ShowRootTimesMultiple);
