@@ -13,8 +13,9 @@ void Pose(TextCursor& page, int number, std::string_view problem) {
 }  // namespace
 
 void ShowAddSubAnswers1(Screen& screen) {
-  TextCursor page = NewPage(screen, kShortPage);
-  page.At(40, 30).Write(kEmphasis, "問1 解答").WaitForKey();
+  TextCursor page =
+      AnswerPage(screen, {.text = "問1 解答", .x = 40, .colour = kEmphasis}, kShortPage);
+  page.WaitForKey();
 
   Pose(page.At(94, 90), 1, " 8!6ﾝ-2!6ﾝ");
   page.Down(60).Write(kBody, "=(8-2)!6ﾝ").Write(kAnswer, "=6!6ﾝ").WaitForKey();
@@ -31,8 +32,9 @@ void ShowAddSubAnswers1(Screen& screen) {
 }
 
 void ShowAddSubAnswers2(Screen& screen) {
-  TextCursor page = NewPage(screen, kShortPage);
-  page.At(40, 30).Write(kEmphasis, "問2 解答").WaitForKey();
+  TextCursor page =
+      AnswerPage(screen, {.text = "問2 解答", .x = 40, .colour = kEmphasis}, kShortPage);
+  page.WaitForKey();
 
   Pose(page.At(94, 90), 1, " !75ﾝ+!27ﾝ");
   page.Down(65).Write(kBody, "=5!3ﾝ+3!3ﾝ").Write(kAnswer, "=8!3ﾝ").WaitForKey();
@@ -51,8 +53,9 @@ void ShowAddSubAnswers2(Screen& screen) {
 }
 
 void ShowAddSubAnswers3(Screen& screen) {
-  TextCursor page = NewPage(screen, kShortPage);
-  page.At(94, 30).Write(kEmphasis, "問3 解答").WaitForKey();
+  TextCursor page =
+      AnswerPage(screen, {.text = "問3 解答", .x = 94, .colour = kEmphasis}, kShortPage);
+  page.WaitForKey();
 
   page.At(40, 110).Write(kEmphasis, "(1)!3ﾝ+ﾀ6/!3ﾝﾀ");
   page.At(94, 200).Write(kBody, "=!3ﾝ+ﾀ6*!3ﾝ/!3ﾝ*!3ﾝﾀ");

@@ -7,8 +7,9 @@
 namespace tutor::vorkel {
 
 void ShowExpandRootsAnswers4(Screen& screen) {
-  TextCursor page = NewPage(screen, kShortPage);
-  page.At(94, 30).Write(kEmphasis, "問4 解答").WaitForKey();
+  TextCursor page =
+      AnswerPage(screen, {.text = "問4 解答", .x = 94, .colour = kEmphasis}, kShortPage);
+  page.WaitForKey();
 
   page.Down(70).Tab(40).Write(kNote, "(1)").Write(kBody, "!3ﾝ(1-!3ﾝ)");
   page.Down(70).Write(kBody, "=!3ﾝ-(!3ﾝ)^2");
