@@ -7,9 +7,11 @@ namespace tutor::qt {
 namespace {
 
 constexpr std::array kModifiers{
-    Qt::Key_Shift,   Qt::Key_Control,    Qt::Key_Alt,         Qt::Key_AltGr,   Qt::Key_Meta,
-    Qt::Key_Super_L, Qt::Key_Super_R,    Qt::Key_Hyper_L,     Qt::Key_Hyper_R, Qt::Key_CapsLock,
-    Qt::Key_NumLock, Qt::Key_ScrollLock, Qt::Key_Mode_switch,
+    Qt::Key_Shift,       Qt::Key_Control,   Qt::Key_Alt,        Qt::Key_AltGr,
+    Qt::Key_Meta,        Qt::Key_Super_L,   Qt::Key_Super_R,    Qt::Key_Hyper_L,
+    Qt::Key_Hyper_R,     Qt::Key_CapsLock,  Qt::Key_NumLock,    Qt::Key_ScrollLock,
+    Qt::Key_Mode_switch, Qt::Key_Kana_Lock, Qt::Key_Kana_Shift, Qt::Key_Eisu_toggle,
+    Qt::Key_Eisu_Shift,
 };
 
 }  // namespace
