@@ -23,7 +23,7 @@ void QuenbyMainMenu(Screen& screen) {
       {"5　練習問題", LessonPracticeBasics},
       {"6　平方根の値", LessonRootValues},
       {"7　有理数と無理数", LessonRationalIrrational},
-      {"8　真の値と近似値", [&](Screen&) { LessonApproximations(screen, last_pick); }},
+      {"8　真の値と近似値", With(last_pick, LessonApproximations)},
       {"9　終了"},
   };
   MainMenuLoop(screen, items);

@@ -20,7 +20,7 @@ void VorkelMainMenu(Screen& screen) {
       {"3　分母の有理化、近似値", LessonRationalise},
       {"4　練習問題", LessonPracticeProducts},
       {"5　平方根の加減", LessonAddSubRoots},
-      {"6　分配・公式計算", [&](Screen&) { LessonExpandRoots(screen, last_pick); }},
+      {"6　分配・公式計算", With(last_pick, LessonExpandRoots)},
       {"7　練習問題", LessonPracticeAddExpand},
       {"8　終了"},
   };

@@ -50,6 +50,11 @@ std::string NumberText(float number) {
 
 std::string NumberText(int number) { return std::to_string(number); }
 
+std::string WithZeroBeforePoint(std::string number) {
+  const std::size_t start = number.find_first_not_of('-');
+  return number[start] == '.' ? number.insert(start, "0") : number;
+}
+
 float TextToNumber(std::string_view text) {
   text.remove_prefix(std::min(text.find_first_not_of(' '), text.size()));
   // Cut first, or "inf" and "nan" would pass for numbers.

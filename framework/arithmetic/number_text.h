@@ -30,6 +30,9 @@ std::array<std::string, sizeof...(Numbers)> MakeNumberStrings(Numbers... numbers
   return {NumberText(numbers)...};
 }
 
+// "-.5" becomes "-0.5".
+std::string WithZeroBeforePoint(std::string number);
+
 // The longest number that the text begins with, or 0.
 float TextToNumber(std::string_view text);
 

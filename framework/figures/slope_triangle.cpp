@@ -12,12 +12,6 @@ constexpr int kArrowPen = 4;
 constexpr Colour kRunColour = kNote;
 constexpr Colour kRiseColour = kEmphasis;
 
-// "-.5" becomes "-0.5".
-std::string WithZeroBeforePoint(std::string number) {
-  const std::size_t start = number.find_first_not_of('-');
-  return number[start] == '.' ? number.insert(start, "0") : number;
-}
-
 // Inside the triangle, so above the arrow when the graph rises.
 void DrawRunLabel(Screen& screen, const Segment& graph, std::string_view run) {
   const bool rises = graph.to.y < graph.from.y;

@@ -10,6 +10,9 @@ namespace tutor {
 constexpr BoxStyle kAnswerBox{{308, 60}, kYellow, kGreen, kDarkGreen};
 constexpr BoxStyle kHintBox{{308, 60}, kYellow, kPaleBlue, kTeal};
 
+// The answer of a drill that stands on one line.
+constexpr BoxStyle kMaroonBox{{176, 50}, kYellow, kAnswer, kMaroon};
+
 // A blank in a line of working, and the blank for its result.
 constexpr BoxStyle kStepBox{{60, 60}, kAnswer, kEmphasis, kYellow};
 constexpr BoxStyle kResultBox{{180, 90}, kAnswer, kEmphasis, kPaleBlue};

@@ -1,5 +1,6 @@
 #include "framework/lesson/dice.h"
 
+#include "framework/arithmetic/square_root.h"
 #include "framework/prompts/start_up.h"
 
 namespace tutor {
@@ -11,5 +12,10 @@ int Dice::Between(int lowest, int highest) {
 }
 
 void Dice::ReseedFromClock() { tutor::ReseedFromClock(platform_); }
+
+int PickNonSquare(Dice& dice, int highest) {
+  const int number = dice.Between(2, highest);
+  return IsPerfectSquare(number) ? number + 1 : number;
+}
 
 }  // namespace tutor

@@ -20,6 +20,9 @@ class Dice {
   Platform& platform_;
 };
 
+// From 2 to `highest`, in one draw. A perfect square gives way to the number after it.
+int PickNonSquare(Dice& dice, int highest);
+
 // Keeps a drill from posing the same number twice in a row. A program has one, for all its life.
 class LastPick {
  public:
@@ -37,5 +40,11 @@ class LastPick {
  private:
   int fmaesu_ = 0;  // The number picked last.
 };
+
+// Turns a lesson, an item or a generator that takes the last pick into one for a menu or DrillLoop.
+template <typename Routine>
+auto With(LastPick& last_pick, Routine routine) {
+  return [&last_pick, routine](auto& screen_or_dice) { return routine(screen_or_dice, last_pick); };
+}
 
 }  // namespace tutor

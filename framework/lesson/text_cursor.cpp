@@ -42,6 +42,10 @@ TextCursor& TextCursor::Erase(Point corner, Size size) {
   return *this;
 }
 
+TextCursor& TextCursor::EraseFrom(float y, const Rect& extent) {
+  return Erase({0, y}, {extent.to.x - extent.from.x, extent.to.y - extent.from.y});
+}
+
 TextCursor NewPage(Screen& screen, const Rect& cleared) {
   Erase(screen, cleared);
   return TextCursor(screen);

@@ -51,8 +51,9 @@ class TextCursor {
   TextCursor& WaitForKey();
   // Sets the width of borders and lines for this screen and the ones after it.
   TextCursor& Pen(int width);
-  // The cursor does not move.
+  // Neither moves the cursor. EraseFrom erases from `y` down, as wide and high as `extent` is.
   TextCursor& Erase(Point corner, Size size);
+  TextCursor& EraseFrom(float y, const Rect& extent = kNarrowShortPage);
 
   Point position() const { return at_; }
   float x() const { return at_.x; }

@@ -12,10 +12,10 @@ void ShowApproximationsAim(Screen& screen) {
 }
 
 void ApproximationsSubMenu(Screen& screen, LastPick& last_pick) {
-  const auto drill = [&](Screen&) { RoundingRangeDrill(screen, last_pick); };
   SubMenuLoop(screen, " ①近似値　②範囲　③問１　④有効数字　⑤問2　⑥終了",
-              {ShowApproximateValueAndError, drill, ShowApproximationsQuestion1Answer,
-               ShowSignificantFigures, ShowApproximationsQuestion2Answers});
+              {ShowApproximateValueAndError, With(last_pick, RoundingRangeDrill),
+               ShowApproximationsQuestion1Answer, ShowSignificantFigures,
+               ShowApproximationsQuestion2Answers});
 }
 
 }  // namespace

@@ -72,6 +72,10 @@ void ExplainRange(TextCursor& page, const RoundingPoints& line, const RoundingRa
   page.Write(kAnswer, range.lower_bound, "≦", range.letter, "<", range.upper_bound);
 }
 
+int PickRoundedValue(Dice& dice, LastPick& last_pick) {
+  return last_pick.PickAnother([&dice] { return dice.Between(2, 31); });
+}
+
 void ShowWholeNumberRange(TextCursor& page, int value) {
   const float lower_bound = value - 0.5F;
   const float upper_bound = value + 0.5F;
@@ -99,11 +103,8 @@ void ShowWholeNumberRange(TextCursor& page, int value) {
 }  // namespace
 
 void RoundingRangeDrill(Screen& screen, LastPick& last_pick) {
-  const auto make = [&last_pick](Dice& dice) {
-    return last_pick.PickAnother([&dice] { return dice.Between(2, 31); });
-  };
   TextCursor page(screen);
-  DrillLoop(page, make, ShowWholeNumberRange);
+  DrillLoop(page, With(last_pick, PickRoundedValue), ShowWholeNumberRange);
   page.Down(100).Write(kNote, "教科書P49 問1をやろう");
 }
 

@@ -4,7 +4,7 @@
 
 namespace tutor::quenby {
 
-// 平方根の大小: which of two roots is the larger.
+// Lesson 4: which of two roots is the larger.
 void LessonCompareRoots(Screen& screen);
 
 }  // namespace tutor::quenby

@@ -31,8 +31,8 @@ void ShowCompareRootsSummary(Screen& screen) {
 void ShowCompareRootsQuestion6Answers(Screen& screen) {
   constexpr std::string_view kNegativesReverse = "負の数は、大小が反対になるから";
 
-  TextCursor page = NewPage(screen, kNarrowShortPage);
-  page.At(67, 30).Write(kEmphasis, "問6 解答");
+  TextCursor page =
+      AnswerPage(screen, {.text = "問6 解答", .x = 67, .colour = kEmphasis}, kNarrowShortPage);
   page.WaitForKey().At(40, 90);
   WriteComparison(page, "(1) 3 , !10ﾝ", {"3=!9ﾝ で、", "9<10 だから　!9ﾝ<!10ﾝ"}, "3 < !10ﾝ");
   page.WaitForKey().Down(60);

@@ -1,6 +1,5 @@
 #include "quenby/meaning_of_roots/both_roots.h"
 
-#include "framework/arithmetic/square_root.h"
 #include "framework/lesson/vocabulary.h"
 
 namespace tutor::quenby {
@@ -14,8 +13,7 @@ void BothRootsDrill(TextCursor& page, const DrillRow& row, RootAndSquare (*pick)
 }
 
 RootAndSquare PickIntegerUnderSign(Dice& dice, int highest) {
-  const int drawn = dice.Between(2, highest);
-  const int number = IsPerfectSquare(drawn) ? drawn + 1 : drawn;
+  const int number = PickNonSquare(dice, highest);
   return {.root = Root(number), .square = Markup(number)};
 }
 

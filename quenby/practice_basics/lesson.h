@@ -4,7 +4,7 @@
 
 namespace tutor::quenby {
 
-// 練習問題: the answers to the textbook's practice set on the lessons so far.
+// Lesson 5: the answers to the textbook's practice set on the lessons so far.
 void LessonPracticeBasics(Screen& screen);
 
 }  // namespace tutor::quenby

@@ -48,8 +48,7 @@ void ShowRationalityTask(Screen& screen) {
 }
 
 void ShowRationalQuestion1Answers(Screen& screen) {
-  TextCursor page = NewPage(screen, kNarrowShortPage);
-  page.At(132, 30).Write(kNote, "問1 解答");
+  TextCursor page = AnswerPage(screen, {.text = "問1 解答", .x = 132}, kNarrowShortPage);
   page.Down(100).Write(kBody, "!16ﾝ=4");
   page.Down(110).Write(kBody, "#ﾀ4/9ﾀﾝ=ﾀ2/3ﾀ だから");
   page.Down(100).Write(kAnswer, "有理数…0.1, -5, !16ﾝ, #ﾀ4/9ﾀﾝ");

@@ -8,8 +8,6 @@
 namespace tutor::quenby {
 namespace {
 
-constexpr BoxStyle kRadicandBox{{120, 50}, kYellow, kAnswer, kMaroon};
-
 int PickNonSquareRadicand(Dice& dice) {
   for (;;) {
     if (const int radicand = dice.Between(2, 96); !IsPerfectSquare(radicand)) {
@@ -22,7 +20,7 @@ void RootReviewDrill(TextCursor& page) {
   DrillLoop(page, PickNonSquareRadicand, [](TextCursor& line, int radicand) {
     line.Erase({0, 0}, {700, 600});
     line.At(40, 30).Write(kNote, "復習 ").Write(kEmphasis, "@", Root(radicand)).Write(kBody, "は");
-    const Blank blank = Blank::AtCorner(line.Gap(10), kRadicandBox, "①");
+    const Blank blank = Blank::AtCorner(line.Gap(10), kMaroonBox.Sized(120, 50), "①");
     line.Gap(10).Write(kBody, "の平方根である。");
     blank.Reveal(radicand);
   });

@@ -17,7 +17,6 @@ struct PlaceDrill {
 };
 
 constexpr int kBoundsOfADrill = 50;
-constexpr BoxStyle kMaroonBox{{176, 50}, kYellow, kAnswer, kMaroon};
 
 // Keeps the zeros at the end: 130 units of the second place are 1.30.
 std::string BoundText(int units, int places) {
@@ -29,7 +28,7 @@ void ShowBounds(TextCursor& page, const PlaceDrill& drill, int lower_bound) {
   const std::string lower = BoundText(lower_bound, drill.places);
   const std::string upper = BoundText(lower_bound + 1, drill.places);
 
-  page.Erase({0, drill.top}, {1320, 1300});
+  page.EraseFrom(drill.top);
   page.At(44, drill.top).Write(kBody, drill.heading);
   page.Down(80).Tab(176).Write(kBody, lower, "<x<", upper).WaitForKey();
   page.Gap(88).PlaceBox(drill.box, lower);

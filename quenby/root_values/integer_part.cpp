@@ -1,22 +1,17 @@
 #include <cmath>
 
-#include "framework/arithmetic/square_root.h"
 #include "framework/lesson/vocabulary.h"
 #include "quenby/root_values/items.h"
 
 namespace tutor::quenby {
 namespace {
 
-// A perfect square gives way to the number after it.
-int MakeRadicand(Dice& dice) {
-  const int number = dice.Between(2, 98);
-  return IsPerfectSquare(number) ? number + 1 : number;
-}
+int MakeRadicand(Dice& dice) { return PickNonSquare(dice, 98); }
 
 void ShowIntegerPart(TextCursor& page, int radicand) {
   const int whole = static_cast<int>(std::sqrt(radicand));
 
-  page.Erase({0, 30}, {1320, 1300});
+  page.EraseFrom(30);
   page.At(44, 30).Write(kBody, "練習 次の数の整数部分をいいなさい。").WaitForKey();
   page.Down(80).Tab(176).Write(kBody, Root(radicand)).WaitForKey();
   page.Down(70).Write(kEmphasis, "<解答>");

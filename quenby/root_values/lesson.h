@@ -4,7 +4,7 @@
 
 namespace tutor::quenby {
 
-// 平方根の値: the integer part and the decimal places of a root, found by squaring.
+// Lesson 6: the integer part and the decimal places of a root, found by squaring.
 void LessonRootValues(Screen& screen);
 
 }  // namespace tutor::quenby

@@ -23,7 +23,7 @@ void ExpectDrill(const Item& item, int drill, const std::string& form, const Num
     const std::vector<std::string> texts = problem.Texts();
     const std::string equation = problem.Rows().at(0).substr(texts.front().size());
     EXPECT_THAT(equation, testing::MatchesRegex(form));
-    EXPECT_TRUE(IsTrue(equation) && ReadsWell(equation)) << equation;
+    EXPECT_TRUE(IsSound(equation)) << equation;
     answers.push_back(ValueOf(texts.back()));
   }
   EXPECT_THAT(answers, testing::UnorderedPointwise(testing::DoubleEq(), values)) << form;

@@ -25,6 +25,11 @@ bool IsTrue(std::string_view chain, const Letters& letters = {});
 // denominator 1, a number that begins with its point.
 bool ReadsWell(std::string_view markup);
 
+// True for some odd values of x, y, a and b, and written as a teacher would.
+inline bool IsSound(std::string_view chain) {
+  return IsTrue(chain, {{U'x', 1.7}, {U'y', -2.3}, {U'a', 0.6}, {U'b', 3.1}}) && ReadsWell(chain);
+}
+
 // The numbers written in a text, in order and without their signs. Exponents are left out.
 std::vector<double> NumbersIn(std::string_view markup);
 

@@ -22,11 +22,6 @@ using Texts = std::vector<std::string>;
 
 Item ItemNumber(int item) { return {.program = vorkel::kProgram, .lesson = 5, .item = item}; }
 
-void ExpectSound(const std::string& chain) {
-  EXPECT_TRUE(IsTrue(chain, {{U'x', 1.7}})) << chain;
-  EXPECT_TRUE(ReadsWell(chain)) << chain;
-}
-
 std::string Reason(const std::string& text) { return text.substr(0, text.find(" だから")); }
 
 TEST(AddSubRoots, LikeTermsAddUpToOneTerm) {
@@ -37,7 +32,7 @@ TEST(AddSubRoots, LikeTermsAddUpToOneTerm) {
   for (const Recording& problem : problems) {
     const Texts texts = problem.Texts();
     ASSERT_EQ(texts.size(), 5);
-    ExpectSound(texts[1] + texts[2] + "=" + Reason(texts[4]));
+    EXPECT_PRED1(IsSound, texts[1] + texts[2] + "=" + Reason(texts[4]));
     EXPECT_THAT(texts[2], MatchesRegex("=(0|-?[0-9]*![0-9]+ﾝ)"));
     const std::vector<double> numbers = NumbersIn(texts[4]);
     coefficients.insert({numbers.at(0), numbers.at(1)});
@@ -51,7 +46,7 @@ TEST(AddSubRoots, LastLikeTermsAreRepeatedWithALetter) {
   for (int seed = 0; seed < kClockSeeds; ++seed) {
     const Texts texts = VisitItem(ItemNumber(3), {.seed = seed, .problems = 2}).Whole().Texts();
     ASSERT_EQ(texts.size(), 2 * 5 + 3);
-    ExpectSound(texts[11] + texts[12]);
+    EXPECT_PRED1(IsSound, texts[11] + texts[12]);
     EXPECT_TRUE(IsTrue(texts[11] + texts[6], {{U'x', std::sqrt(NumbersIn(texts[6]).back())}}));
   }
 }
@@ -69,7 +64,7 @@ void CheckMixedTerms(int drill, int openings) {
     const Texts texts = problem.Texts();
     ASSERT_EQ(texts.size(), 6);
     const std::string posed = texts[0].substr(std::string_view("①　").size());
-    ExpectSound(posed + texts[1] + "=" + Reason(texts[3]) + texts[4]);
+    EXPECT_PRED1(IsSound, posed + texts[1] + "=" + Reason(texts[3]) + texts[4]);
     ASSERT_THAT(texts[1], at_most_two_terms);
     ASSERT_EQ(texts[5], texts[1]);
 
@@ -108,10 +103,11 @@ TEST(AddSubRoots, SquareMultiplesNeverCancel) {
   for (const Recording& problem : problems) {
     const Texts texts = problem.Texts();
     ASSERT_EQ(texts.size(), 8);
-    ExpectSound(texts[0] + texts[4] + texts[7]);
+    EXPECT_PRED1(IsSound, texts[0] + texts[4] + texts[7]);
     EXPECT_THAT(texts[4], StartsWith(texts[1]));
-    ExpectSound(Reason(texts[3]) + texts[1]);
-    ExpectSound(Reason(texts[6]) + "=" + Root(static_cast<int>(NumbersIn(texts[0]).at(1))));
+    EXPECT_PRED1(IsSound, Reason(texts[3]) + texts[1]);
+    EXPECT_PRED1(IsSound,
+                 Reason(texts[6]) + "=" + Root(static_cast<int>(NumbersIn(texts[0]).at(1))));
     const double radicand = NumbersIn(texts[7]).back();
     sums.insert(std::round(ValueOf(texts[0]) / std::sqrt(radicand)));
     radicands.insert(radicand);
@@ -128,10 +124,10 @@ TEST(AddSubRoots, RationalisedFractionJoinsTheRoot) {
   for (const Recording& problem : problems) {
     const Texts texts = problem.Texts();
     ASSERT_EQ(texts.size(), 9);
-    ExpectSound(texts[0] + texts[4] + texts[7] + texts[8]);
+    EXPECT_PRED1(IsSound, texts[0] + texts[4] + texts[7] + texts[8]);
     EXPECT_THAT(texts[4], StartsWith(texts[1]));
-    ExpectSound(Reason(texts[3]) + texts[1]);
-    ExpectSound(Reason(texts[6]) + "=" + texts[4].substr(texts[1].size() + 1));
+    EXPECT_PRED1(IsSound, Reason(texts[3]) + texts[1]);
+    EXPECT_PRED1(IsSound, Reason(texts[6]) + "=" + texts[4].substr(texts[1].size() + 1));
     sums.insert(NumbersIn(texts[8]).at(0));
     radicands.insert(NumbersIn(texts[8]).at(1));
   }
@@ -143,7 +139,7 @@ TEST(AddSubRoots, EveryWorkedAnswerIsTrue) {
   for (const auto& [item, answers] : {std::pair(5, 4U), std::pair(7, 4U), std::pair(9, 2U)}) {
     const Texts chains = WorkedAnswers(VisitItem(ItemNumber(item)).Whole());
     EXPECT_EQ(chains.size(), answers);
-    std::ranges::for_each(chains, ExpectSound);
+    EXPECT_THAT(chains, testing::Each(testing::Truly(IsSound)));
   }
 }
 

@@ -22,13 +22,9 @@ using testing::Le;
 using testing::SizeIs;
 using testing::Truly;
 
-const Letters kLetters{{U'x', 1.7}, {U'y', -2.3}, {U'a', 0.6}, {U'b', 3.1}};
-
 Item ExpandItem(int item) { return {vorkel::kProgram, 6, item}; }
 
 auto Within(double lowest, double highest) { return AllOf(Ge(lowest), Le(highest)); }
-
-bool IsSound(const std::string& chain) { return IsTrue(chain, kLetters) && ReadsWell(chain); }
 
 // What a text poses, without the label before it.
 std::string Unlabelled(const std::string& text) { return text.substr(text.rfind(' ') + 1); }

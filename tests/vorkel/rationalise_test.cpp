@@ -27,11 +27,6 @@ Item RationaliseItem(int item) { return {vorkel::kProgram, 3, item}; }
 // The formula that follows a drill's heading or label.
 std::string Posed(const Recording& problem) { return problem.TextAfter("例"); }
 
-void ExpectSound(const std::string& chain) {
-  EXPECT_TRUE(IsTrue(chain)) << chain;
-  EXPECT_TRUE(ReadsWell(chain)) << chain;
-}
-
 // A fraction with one root above its bar and none below, that cannot be reduced.
 void ExpectRationalised(const std::string& answer) {
   EXPECT_THAT(answer, testing::MatchesRegex("ﾀ[0-9]*![0-9]+ﾝ/[0-9]+ﾀ"));
@@ -43,8 +38,8 @@ void ExpectRationalised(const std::string& answer) {
 // `exact` ends in a multiple of a root, and `approximate` goes on with that root's value to
 // three places. A slip in the last digit of the product makes it false.
 void ExpectApproximated(const std::string& exact, const std::string& approximate) {
-  ExpectSound(exact);
-  ExpectSound(approximate);
+  EXPECT_PRED1(IsSound, exact);
+  EXPECT_PRED1(IsSound, approximate);
   const double root = std::sqrt(NumbersIn(exact).back());
   const double factor = ValueOf(exact.substr(0, exact.find('='))) / root;
   EXPECT_NEAR(NumbersIn(approximate).back(), factor * std::round(root * 1000) / 1000, 1e-9)
@@ -56,7 +51,7 @@ TEST(Rationalise, WholeNumberOverRootComesOutInLowestTerms) {
   EXPECT_EQ(problems.size(), 4 * 6);
   for (const Recording& problem : problems) {
     const std::string answer = problem.Texts().back();
-    ExpectSound(Posed(problem) + answer);
+    EXPECT_PRED1(IsSound, Posed(problem) + answer);
     ExpectRationalised(answer);
     EXPECT_THAT(NumbersIn(Posed(problem)),
                 ElementsAre(AnyOf(2, 3, 5, 7, 11, 13, 17), AnyOf(2, 3, 5, 7)));
@@ -68,7 +63,7 @@ TEST(Rationalise, RuleIsExplainedOnTheLastProblem) {
     const auto [last_problem, closing] = EndOfDrill(RationaliseItem(1), 1, seed);
     const auto [fraction, extended, result, reason, reason_end] = closing.LastTexts<5>();
     EXPECT_EQ(fraction + "=", Posed(last_problem));
-    ExpectSound(Markup(fraction, extended, result));
+    EXPECT_PRED1(IsSound, Markup(fraction, extended, result));
   }
 }
 
@@ -89,7 +84,7 @@ TEST(Rationalise, RootOverRootComesOutInLowestTerms) {
     for (const Recording& problem : problems) {
       const std::string posed = Posed(problem);
       const std::string answer = problem.Texts().back();
-      ExpectSound(posed + answer);
+      EXPECT_PRED1(IsSound, posed + answer);
       ExpectRationalised(answer);
       above.insert(NumbersIn(posed.substr(posed.find('!'))).front());
       below.insert(NumbersIn(posed).back());
@@ -104,7 +99,8 @@ TEST(Rationalise, FractionWithBoxesEqualsItsProblem) {
     const std::string factor_above = problem.TextAfter(Posed(problem));
     const std::string factor_below = problem.TextAfter("②");
     const auto [box_below, box_above, result] = problem.LastTexts<3>();
-    ExpectSound(Posed(problem) + Fraction(factor_above + box_above, factor_below + box_below));
+    EXPECT_PRED1(IsSound,
+                 Posed(problem) + Fraction(factor_above + box_above, factor_below + box_below));
   }
 }
 
@@ -185,7 +181,7 @@ TEST(Rationalise, EveryFixedWorkingIsTrue) {
     const std::vector<std::string> chains = WorkedAnswers(VisitItem(RationaliseItem(item)).Whole());
     EXPECT_THAT(chains, SizeIs(answers));
     for (const std::string& chain : chains) {
-      ExpectSound(chain);
+      EXPECT_PRED1(IsSound, chain);
     }
   }
 }
@@ -195,8 +191,8 @@ TEST(Rationalise, TextbookApproximationsAreMultipliedOutExactly) {
   EXPECT_THAT(chains, SizeIs(3));
   for (const std::string& chain : chains) {
     const std::size_t approximation = chain.rfind('=', chain.find("2.236"));
-    ExpectSound(chain.substr(0, approximation));
-    ExpectSound(chain.substr(approximation + 1));
+    EXPECT_PRED1(IsSound, chain.substr(0, approximation));
+    EXPECT_PRED1(IsSound, chain.substr(approximation + 1));
     EXPECT_NEAR(ValueOf(chain.substr(0, chain.find('='))), NumbersIn(chain).back(), 5e-4) << chain;
   }
 }

@@ -26,8 +26,6 @@ constexpr const char* kTask = "しなさい。";
 
 Item RootFormItem(int item) { return {vorkel::kProgram, 2, item}; }
 
-bool IsSoundWorking(const std::string& chain) { return IsTrue(chain) && ReadsWell(chain); }
-
 // The line with each "_" replaced by what the last boxes are filled with, from left to right.
 std::string WithBoxes(std::string line, const Recording& problem) {
   std::vector boxes(problem.formulas.end() - std::ranges::count(line, '_'), problem.formulas.end());
@@ -52,7 +50,7 @@ TEST(RootForm, TakesASquareFactorOutOfTheRoot) {
   EXPECT_THAT(problems, SizeIs(3 * 4));
   for (const Recording& problem : problems) {
     const std::string chain = WithBoxes(problem.TextAfter(kTask) + "!_*_ﾝ=!_ﾝ*!_ﾝ=_!_ﾝ", problem);
-    EXPECT_PRED1(IsSoundWorking, chain);
+    EXPECT_PRED1(IsSound, chain);
     EXPECT_THAT(NumbersOfAnswer(chain), ElementsAre(AnyOf(2, 3, 4), AnyOf(2, 3, 5, 6)));
   }
 }
@@ -64,7 +62,7 @@ TEST(RootForm, TakesASquareDenominatorOutOfTheRoot) {
     const auto [below, above, result] = problem.LastTexts<3>();
     EXPECT_LT(PlaceOf(above, problem).y, PlaceOf(below, problem).y);
     const std::string chain = problem.Texts().front() + Fraction(above, below) + "=" + result;
-    EXPECT_PRED1(IsSoundWorking, chain);
+    EXPECT_PRED1(IsSound, chain);
     EXPECT_THAT(NumbersOfAnswer(chain), AllOf(SizeIs(2), Each(AnyOf(2, 3, 5, 7, 11, 13))));
   }
 }
@@ -74,7 +72,7 @@ TEST(RootForm, TakesTwoSquaresOutOfTheRootBoxByBox) {
   EXPECT_THAT(problems, SizeIs(3 * 3 * 6));
   for (const Recording& problem : problems) {
     const std::string posed = problem.TextAfter(kTask);
-    EXPECT_PRED1(IsSoundWorking, WithBoxes(posed + "=!_ﾝ*!_ﾝ*!_ﾝ=_*_*!_ﾝ=_!_ﾝ", problem));
+    EXPECT_PRED1(IsSound, WithBoxes(posed + "=!_ﾝ*!_ﾝ*!_ﾝ=_*_*!_ﾝ=_!_ﾝ", problem));
     const std::vector<double> primes = NumbersIn(posed);
     EXPECT_THAT(primes,
                 ElementsAre(AnyOf(2, 3, 5), AnyOf(2, 3, 5, 7), AnyOf(2, 3, 5, 7, 11, 13, 17, 19)));
@@ -88,7 +86,7 @@ TEST(RootForm, FindsTheSquaresWithALadderOfTheRadicand) {
   for (const Recording& problem : problems) {
     const std::string posed = problem.TextAfter(kTask);
     const std::string chain = posed + problem.Texts().back();
-    EXPECT_PRED1(IsSoundWorking, chain);
+    EXPECT_PRED1(IsSound, chain);
     EXPECT_THAT(NumbersOfAnswer(chain), ElementsAre(AnyOf(6, 10, 15), AnyOf(2, 3, 5, 7, 11)));
     const std::string top_of_ladder = problem.TextAfter(")");
     EXPECT_EQ(NumbersIn(top_of_ladder), NumbersIn(posed));
@@ -101,7 +99,7 @@ TEST(RootForm, MultipliesRootsWithACommonFactor) {
   for (const Recording& problem : problems) {
     const auto [posed, first_root, second_root, joined, answer] = problem.LastTexts<5>();
     const std::string chain = Markup(posed, first_root, second_root, joined, answer);
-    EXPECT_PRED1(IsSoundWorking, chain);
+    EXPECT_PRED1(IsSound, chain);
     EXPECT_THAT(NumbersOfAnswer(chain),
                 ElementsAre(AnyOf(2, 3, 4, 5, 7, 8, 11), AnyOf(15, 21, 35)));
   }
@@ -112,7 +110,7 @@ TEST(RootForm, GivesTheLastFractionInItsOtherForm) {
     const auto [last_problem, closing] = EndOfDrill(RootFormItem(1), 2, seed);
     const std::string note = closing.Texts().front();
     const std::string other_form = note.substr(0, note.find(" でもよい"));
-    EXPECT_PRED1(IsSoundWorking, last_problem.Texts().back() + "=" + other_form);
+    EXPECT_PRED1(IsSound, last_problem.Texts().back() + "=" + other_form);
   }
 }
 
@@ -122,14 +120,14 @@ TEST(RootForm, WorksTheLastLadderProblemOnceMore) {
     const std::string posed_again = closing.TextAfter("素因数分解");
     const auto [factorised, taken_out, answer, homework] = closing.LastTexts<4>();
     EXPECT_EQ(posed_again + "=", last_problem.TextAfter(kTask));
-    EXPECT_PRED1(IsSoundWorking, Markup(posed_again, factorised, taken_out, answer));
+    EXPECT_PRED1(IsSound, Markup(posed_again, factorised, taken_out, answer));
   }
 }
 
 TEST(RootForm, EveryTextbookAnswerIsTrue) {
   for (const auto& [item, answers] : {std::pair(2, 4), std::pair(5, 2), std::pair(9, 4)}) {
     EXPECT_THAT(WorkedAnswers(VisitItem(RootFormItem(item)).Whole()),
-                AllOf(SizeIs(answers), Each(Truly(IsSoundWorking))));
+                AllOf(SizeIs(answers), Each(Truly(IsSound))));
   }
 }
 

@@ -46,7 +46,7 @@ TEST(RootProducts, EveryProblemIsTrueAndInRange) {
     Numbers answers;
     for (const Recording& problem : problems) {
       const std::string equation = Equation(problem);
-      EXPECT_TRUE(IsTrue(equation) && ReadsWell(equation)) << equation;
+      EXPECT_TRUE(IsSound(equation)) << equation;
       second.insert(NumbersIn(equation).at(1));
       answers.insert(NumbersIn(equation).back());
     }

@@ -11,7 +11,7 @@ constexpr BoxStyle kSquareOfThree = kResultBox.Sized(kSide, kSide);
 
 TextCursor NewDemonstrationPage(Screen& screen, std::string_view question) {
   TextCursor page = NewPage(screen);
-  page.Erase({0, 30}, {1320, 1300});
+  page.EraseFrom(30);
   return page.At(44, 30).Write(kBody, question);
 }
 

@@ -22,7 +22,7 @@ LikeTerms MakeLikeTerms(Dice& dice) {
 void ShowLikeTerms(TextCursor& page, LikeTerms problem) {
   const auto [p, a, b] = problem;
   const std::string root = Root(p);
-  page.Erase({0, -10}, {1320, 1300});
+  page.EraseFrom(-10);
   page.At(44, 30).Write(kBody, "課3 次の計算をしなさい。");
   page.At(176, 110).Write(kBody, Sum({{a, root}, {b, root}})).WaitForKey();
   page.At(132, 180).Write(kEmphasis, "=", Sum({{a + b, root}})).WaitForKey();

@@ -49,20 +49,21 @@ void WorkMixedTerms(TextCursor& page, const MixedTerms& problem, const Wording& 
   aside.Write(kEmphasis, "=", answer).WaitForKey();
   AskWhy(aside, kBody, wording.reason).WaitForKey();
 
-  EraseFrom(page, page.y() - 10).Write(kBody, "=", gathered);
+  page.EraseFrom(page.y() - 10, kShortPage).Write(kBody, "=", gathered);
   page.Down(70).Write(kEmphasis, "=", answer);
 }
 
 void ShowRootAndNumbers(TextCursor& page, const MixedTerms& problem) {
   const auto [p, q, a, m, b, n] = problem;
   const std::string reason = Collected(a, b, p) + SignedNumberText(m) + SignedNumberText(n);
-  WorkMixedTerms(EraseFrom(page, 80).At(88, 105), problem, {.label = "①　", .reason = reason});
+  WorkMixedTerms(page.EraseFrom(80, kShortPage).At(88, 105), problem,
+                 {.label = "①　", .reason = reason});
 }
 
 void ShowTwoRoots(TextCursor& page, const MixedTerms& problem) {
   const auto [p, q, a, m, b, n] = problem;
   const std::string reason = Collected(a, b, p) + "+" + Collected(m, n, q);
-  WorkMixedTerms(EraseFrom(page, 305).At(88, 315), problem,
+  WorkMixedTerms(page.EraseFrom(305, kShortPage).At(88, 315), problem,
                  {.label = "②　", .second_root = Root(q), .reason = reason});
 }
 

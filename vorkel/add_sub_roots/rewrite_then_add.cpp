@@ -52,13 +52,13 @@ std::string SquareUnderRoot(int a, int p) {
 // Gives the reason for the line just written, and takes it away again.
 void ExplainInPassing(TextCursor aside, std::string_view reason) {
   AskWhy(aside, kEmphasis, reason).WaitForKey();
-  EraseFrom(aside, aside.y() - 40).WaitForKey();
+  aside.EraseFrom(aside.y() - 40, kShortPage).WaitForKey();
 }
 
 void ShowSquareMultiples(TextCursor& page, SquareMultiples problem) {
   const auto [p, a, b, c] = problem;
   const std::string root = Root(p);
-  EraseFrom(page, 80).At(44, 105);
+  page.EraseFrom(80, kShortPage).At(44, 105);
   page.Write(kBody, "  ", Root(a * a * p), "-", Root(b * b * p), "+", c, root).WaitForKey();
   page.At(88, 180).Write(kBody, "=", a, root);
   ExplainInPassing(page, SquareUnderRoot(a, p));
@@ -71,7 +71,7 @@ void ShowRationaliseSum(TextCursor& page, RationaliseSum problem) {
   const auto [p, a, b] = problem;
   const std::string root = Root(p);
   const std::string fraction = Fraction(b * p, root);
-  EraseFrom(page, 80).At(44, 105);
+  page.EraseFrom(80, kShortPage).At(44, 105);
   page.Write(kBody, "  ", Root(a * a * p), "+", fraction).WaitForKey();
   page.At(88, 225).Write(kBody, "=", a, root);
   ExplainInPassing(page, SquareUnderRoot(a, p));

@@ -36,7 +36,7 @@ BinomialProduct MakeBinomialProductProblem(Dice& dice, LastPick& last_pick) {
 void HintAtLikeTerms(TextCursor aside, std::string_view like_terms) {
   aside.Down(120).Write(kNote, "次は？").WaitForKey();
   aside.Gap(44).Write(kEmphasis, like_terms, "　を簡単にする").WaitForKey();
-  EraseFrom(aside, aside.y() - 40);
+  aside.EraseFrom(aside.y() - 40, kShortPage);
 }
 
 void ShowBinomialProduct(TextCursor& page, const BinomialProduct& problem) {
@@ -45,7 +45,7 @@ void ShowBinomialProduct(TextCursor& page, const BinomialProduct& problem) {
   const std::string second = Bracketed(root, "+", c);
   const std::string like_terms = Markup("+", Sum({{a * c, root}, {-b, root}}));
   const Term collected{problem.coefficient(), root};
-  EraseFrom(page, 80);
+  page.EraseFrom(80, kShortPage);
   page.At(88, 105).Tab(44).Write(kBody, "  ", Bracketed(a, root, -b), second).WaitForKey();
   page.Down(75).Write(kBody, "=", a, root, second, -b, second).WaitForKey();
   page.Down(75).Write(kBody, "=", a, "*", p, like_terms, -b * c).WaitForKey();

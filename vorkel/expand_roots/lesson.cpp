@@ -2,7 +2,6 @@
 
 #include "framework/lesson/vocabulary.h"
 #include "vorkel/expand_roots/items.h"
-#include "vorkel/expand_roots/picks.h"
 
 namespace tutor::vorkel {
 namespace {

@@ -3,6 +3,7 @@
 #include <array>
 
 #include "framework/lesson/vocabulary.h"
+#include "framework/text/label_text.h"
 #include "vorkel/common/sum.h"
 #include "vorkel/common/task_page.h"
 #include "vorkel/expand_roots/items.h"
@@ -28,7 +29,7 @@ MultiplicationFormula PickFormula(Dice& dice, LastPick& last_pick) {
 }
 
 void ShowFormula(TextCursor& page, const MultiplicationFormula& formula) {
-  EraseFrom(page, 90);
+  page.EraseFrom(90, kShortPage);
   page.At(132, 170).Write(kBody, formula.left, "=").Gap(16);
   Blank::OnLine(page, kResultBox.Sized(440, 90), "？").Reveal(formula.right);
 }
@@ -62,7 +63,7 @@ Expansion MakeSquareOfSumProblem(Dice& dice, LastPick& last_pick) {
 }
 
 // A number as it stands in a product: in brackets if it is negative.
-std::string Factor(int number) { return number < 0 ? Bracketed(number) : Markup(number); }
+std::string Factor(int number) { return ParenthesizeNegative(NumberText(number)); }
 
 // (√p + a)(√p + b), which is no square and in which no term vanishes.
 Expansion MakeTwoBinomialsProblem(Dice& dice, LastPick& last_pick) {
@@ -84,7 +85,7 @@ Expansion MakeTwoBinomialsProblem(Dice& dice, LastPick& last_pick) {
 // Runs a drill in the two lines from `top`, and leaves the drills above it standing.
 void ExpansionDrill(TextCursor& page, std::string_view label, float top, auto make) {
   DrillLoop(page, make, [label, top](TextCursor& row, const Expansion& problem) {
-    EraseFrom(row, top - 20);
+    row.EraseFrom(top - 20, kShortPage);
     row.At(88, top).Tab(44).Write(kBody, label, " ", problem.product).WaitForKey();
     row.Tab(616).Write(kAnswer, problem.formula.left, "=", problem.formula.right);
     row.Down(70).Write(kBody, "=", problem.applied).WaitForKey();

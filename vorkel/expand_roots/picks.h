@@ -4,12 +4,6 @@
 
 namespace tutor::vorkel {
 
-// Turns an item or a generator that takes the last pick into one for SubMenuLoop or DrillLoop.
-template <typename Routine>
-auto With(LastPick& last_pick, Routine routine) {
-  return [&last_pick, routine](auto& screen_or_dice) { return routine(screen_or_dice, last_pick); };
-}
-
 // 2, 3 or 5: one draw from 2 to `highest`, in which the square 4 counts as 5.
 inline int DrawSmallPrime(Dice& dice, int highest) {
   const int number = dice.Between(2, highest);

@@ -43,7 +43,7 @@ RootTimesDifference MakeRootTimesProductProblem(Dice& dice, LastPick& last_pick)
 void ShowRootTimesSum(TextCursor& page, const RootTimesSum& problem) {
   const auto [a, b] = problem;
   const std::string root = Root(a);
-  EraseFrom(page, 80);
+  page.EraseFrom(80, kShortPage);
   page.At(88, 100).Tab(44).Write(kBody, "① ", root, Bracketed(root, "+", b)).WaitForKey();
   page.Down(70).Write(kBody, "=", root, "*", root, "+", root, "*", b).WaitForKey();
   page.Down(70).Write(kEmphasis, "=", Sum({{a}, {b, root}}));
@@ -52,7 +52,7 @@ void ShowRootTimesSum(TextCursor& page, const RootTimesSum& problem) {
 void ShowRootTimesMultiple(TextCursor& page, const RootTimesDifference& problem) {
   const auto [a, b, c] = problem;
   const std::string root = Root(a);
-  EraseFrom(page, 320);
+  page.EraseFrom(320, kShortPage);
   page.At(88, 370).Tab(44).Write(kBody, "② ", root, Bracketed(Root(c * c * a), -b)).WaitForKey();
   page.Down(70).Write(kBody, "=", root, Bracketed(c, root, -b)).WaitForKey();
   page.Down(70).Write(kBody, "=", root, "*", c, root, "+", root, "*", Bracketed(-b)).WaitForKey();

@@ -35,7 +35,7 @@ Multiple MakeFractionToRationalise(Dice& dice) {
 
 // Erases the page from `y` down and sets the task there.
 void SetTask(TextCursor& page, float y, std::string_view label, KnownRoot known) {
-  page.Erase({0, y}, {1320, 1300});
+  page.EraseFrom(y);
   page.At(44, y).Write(kNote, label, known.Equation(), "として、次の数の値を求めなさい。");
 }
 

@@ -51,8 +51,7 @@ class RootCycle {
   std::size_t no_ = 0;  // The number of the problem dealt last, from 1 to 10.
 };
 
-// A positive number, with a 0 before a leading point.
-std::string Decimal(float number) { return Markup(number < 1 ? "0" : "", number); }
+std::string Decimal(float number) { return WithZeroBeforePoint(NumberText(number)); }
 
 void StartDiscussionPage(TextCursor& page) {
   page = NewPage(page.screen());

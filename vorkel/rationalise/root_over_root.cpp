@@ -26,14 +26,12 @@ RootOverRoot MakeRootsAndCoefficient(Dice& dice) {
 }
 
 // Erases a drill's row and all below it. The rows of the drills before it stay.
-TextCursor& StartRow(TextCursor& page, float y) {
-  return page.Erase({0, y - 40}, {1320, 1300}).At(44, y);
-}
+TextCursor& StartRow(TextCursor& page, float y) { return page.EraseFrom(y - 40).At(44, y); }
 
 void ShowBareRoots(TextCursor& page, RootOverRoot problem) {
   const int p = problem.p;
   const int q = problem.q;
-  page.Erase({0, 30}, {1320, 1300});
+  page.EraseFrom(30);
   page.At(44, 30).Write(kBody, "例6-2 次の数の分母を有理化しなさい。");
   page.At(176, 130).Write(kBody, Fraction(Root(q), Root(p)), "=");
   Blank::OnLine(page.Gap(10), kResultBox).Reveal(Fraction(Root(p * q), p));

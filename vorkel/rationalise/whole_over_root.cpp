@@ -20,7 +20,7 @@ WholeOverRoot MakeWholeOverRoot(Dice& dice) {
 
 void ShowWholeOverRoot(TextCursor& page, WholeOverRoot problem) {
   const auto [p, q] = problem;
-  page.Erase({0, 30}, {1320, 1300});
+  page.EraseFrom(30);
   page.At(44, 30).Write(kBody, "例6-1 次の数の分母を有理化しなさい。");
   page.At(176, 130).Write(kBody, Fraction(q, Root(p)), "=");
   Blank::OnLine(page.Gap(10), kResultBox.Sized(220, 90)).Reveal(Rationalised(q, p));

@@ -1,27 +1,16 @@
 // 例3: one square leaves the root, as a factor and then as a denominator.
 
 #include "framework/lesson/vocabulary.h"
+#include "vorkel/common/root_multiple.h"
 #include "vorkel/root_form/items.h"
 #include "vorkel/root_form/step_blanks.h"
 
 namespace tutor::vorkel {
 namespace {
 
-// √(a²b) = a√b.
-struct SquareFactor {
-  int a;
-  int b;
-};
-
-SquareFactor MakeSquareFactor(Dice& dice) {
-  const int a = dice.Between(2, 4);
-  const int b = dice.Between(2, 5);
-  return {.a = a, .b = b == 4 ? 6 : b};  // 4 is a square itself.
-}
-
-void ShowSquareFactor(TextCursor& page, const SquareFactor& problem) {
+void ShowSquareFactor(TextCursor& page, const RootMultiple& problem) {
   const auto [a, b] = problem;
-  page.Erase({0, 30}, {1320, 1300});
+  page.EraseFrom(30);
   page.At(40, 30).Write(kBody, "例3 a!bﾝ の形にしなさい。");
 
   // √(①×②) = √①×√② = ③√②
@@ -56,7 +45,7 @@ SquareDenominator MakeSquareDenominator(Dice& dice) {
 void ShowSquareDenominator(TextCursor& page, const SquareDenominator& problem) {
   constexpr BoxStyle kPartBox = kResultBox.Sized(150, 60);
   const auto [p, q] = problem;
-  page.Erase({0, 320}, {1320, 1300});
+  page.EraseFrom(320);
   page.At(84, 400).Write(kBody, TallRoot(Fraction(p, q * q)), "=").Gap(10);
 
   // A fraction of two boxes, with its bar level with the problem's.
@@ -78,7 +67,7 @@ void ShowSquareDenominator(TextCursor& page, const SquareDenominator& problem) {
 
 void RootFormExample3Drills(Screen& screen) {
   TextCursor page = NewPage(screen);
-  DrillLoop(page, MakeSquareFactor, ShowSquareFactor);
+  DrillLoop(page, MakeRootMultiple, ShowSquareFactor);
   page.Down(90).Write(kAnswer, "平方数の因数をさがす！");
   page.Down(60).Write(kEmphasis, "平方数…2乗した数(1,4,9,16…)").WaitForKey();
 

@@ -23,7 +23,7 @@ CommonFactorProduct MakeCommonFactorProduct(Dice& dice) {
 
 void ShowCommonFactorProduct(TextCursor& page, const CommonFactorProduct& problem) {
   const auto [a, b, c] = problem;
-  page.Erase({0, -10}, {1320, 1300});
+  page.EraseFrom(-10);
   page.At(44, 30).Write(kBody, "例5(3) 次の計算をしなさい。");
   page.At(176, 110).Write(kBody, Root(a * b), "*", Root(a * c)).WaitForKey();
   page.At(132, 190).Write(kBody, "=", Root(a, "*", b)).WaitForKey();

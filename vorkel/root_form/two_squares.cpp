@@ -32,7 +32,7 @@ Blank RootBlank(TextCursor& page, std::string_view mark) {
 
 void ShowBoxProblem(TextCursor& page, const TwoSquares& problem) {
   const auto [p, q, r] = problem;
-  page.Erase({0, 30}, {1320, 1300});
+  page.EraseFrom(30);
   page.At(40, 30).Write(kBody, "例4-1 a!bﾝ の形にしなさい。");
   page.At(67, 120).Write(kBody, " ", problem.Factorised());
 
@@ -63,7 +63,7 @@ TwoSquares MakeLadderProblem(Dice& dice) {
 }
 
 void ShowLadderProblem(TextCursor& page, const TwoSquares& problem) {
-  page.Erase({0, 30}, {1320, 1300});
+  page.EraseFrom(30);
   page.At(44, 30).Write(kBody, "例4-2 a!bﾝ の形にしなさい。");
   page.At(176, 110).Write(kBody, Root(problem.Radicand()), "=").Gap(10);
   const Blank answer = Blank::OnLine(page, kStepBox.Sized(220, 60));

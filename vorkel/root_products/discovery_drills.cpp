@@ -19,12 +19,6 @@ struct Radicands {
   int Product() const { return a * b; }
 };
 
-// From 2 to `highest`. A square gives way to the number after it.
-int PickNonSquare(Dice& dice, int highest) {
-  const int number = dice.Between(2, highest);
-  return IsPerfectSquare(number) ? number + 1 : number;
-}
-
 // None of √a, √b and √ab is whole, so a and b also differ.
 Radicands MakeIrrationalProduct(Dice& dice) {
   for (;;) {
@@ -41,7 +35,7 @@ Radicands MakeIrrationalProduct(Dice& dice) {
 
 // Clears the page from `top` down, heads the band, and goes to the place of its problem.
 TextCursor& StartBand(TextCursor& page, float top, std::string_view number) {
-  page.Erase({0, top}, {1320, 1300});
+  page.EraseFrom(top);
   page.At(44, top).Write(kBody, "課1", number, " 次の計算をしなさい。");
   return page.At(176, top + 80);
 }

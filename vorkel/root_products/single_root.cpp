@@ -1,28 +1,18 @@
 // From a√b to the single root √k.
 
 #include "framework/lesson/vocabulary.h"
+#include "vorkel/common/root_multiple.h"
 #include "vorkel/root_products/items.h"
 
 namespace tutor::vorkel {
 namespace {
 
-struct RootMultiple {
-  int factor = 0;
-  int radicand = 0;
-};
-
-RootMultiple MakeRootMultiple(Dice& dice) {
-  const int factor = dice.Between(2, 4);
-  const int radicand = dice.Between(2, 5);
-  return {factor, radicand == 4 ? 6 : radicand};
-}
-
 void ShowRootMultiple(TextCursor& page, RootMultiple problem) {
-  const auto [factor, radicand] = problem;
-  page.Erase({0, 30}, {1320, 1300});
+  const auto [a, b] = problem;
+  page.EraseFrom(30);
   page.At(44, 30).Write(kBody, "課4 !kﾝ の形にしなさい。");
-  page.At(176, 110).Write(kBody, factor, Root(radicand), "=");
-  Blank::OnLine(page.Gap(10), kStepBox.Sized(220, 60)).Reveal(Root(factor * factor * radicand));
+  page.At(176, 110).Write(kBody, a, Root(b), "=");
+  Blank::OnLine(page.Gap(10), kStepBox.Sized(220, 60)).Reveal(Root(a * a * b));
 }
 
 void WorkExample2(TextCursor& page) {

@@ -4,8 +4,7 @@
 namespace tutor::quenby {
 
 void ShowRootValuesQuestion2And3Answers(Screen& screen) {
-  TextCursor page = NewPage(screen);
-  page.At(40, 30).Write(kNote, "<問2解答>").WaitForKey();
+  TextCursor page = AnswerPage(screen, {.text = "<問2解答>", .x = 40}).WaitForKey();
   page.At(70, 90).Write(kEmphasis, "!10ﾝの近似値は、3.162").WaitForKey();
   page.Down(60).Write(kEmphasis, "!15ﾝの近似値は、3.873").WaitForKey();
 

@@ -4,8 +4,8 @@
 namespace tutor::vorkel {
 
 void RootProductsQuestion2Answers(Screen& screen) {
-  TextCursor page = NewPage(screen, kNarrowShortPage);
-  page.At(94, 30).Write(kNote, "問2 解答").WaitForKey();
+  TextCursor page = AnswerPage(screen, {.text = "問2 解答", .x = 94}, kNarrowShortPage);
+  page.WaitForKey();
 
   page.At(40, 90).Write(kEmphasis, "(1)").Write(kBody, "!6ﾝ*!5ﾝ");
   page.At(94, 150).Write(kBody, "=!6*5ﾝ").Write(kAnswer, "=!30ﾝ");
@@ -29,8 +29,8 @@ void RootProductsQuestion2Answers(Screen& screen) {
 }
 
 void RootProductsQuestion3Answers(Screen& screen) {
-  TextCursor page = NewPage(screen, kNarrowShortPage);
-  page.At(40, 30).Write(kNote, "問3 解答").WaitForKey();
+  TextCursor page = AnswerPage(screen, {.text = "問3 解答", .x = 40}, kNarrowShortPage);
+  page.WaitForKey();
 
   page.At(40, 90).Write(kBody, "(1) 2!2ﾝ");
   page.At(94, 160).Write(kBody, "=!4ﾝ*!2ﾝ");
