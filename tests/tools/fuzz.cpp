@@ -22,6 +22,12 @@ constexpr std::array kOddEntries{
     "999999999", "9999999999", "1.2.", "1/2/3", ".0001", "1/.0001",
 };
 
+#ifdef __SANITIZE_ADDRESS__
+constexpr long kMostGrowthKib = 4096;  // The sanitizer's own books grow too.
+#else
+constexpr long kMostGrowthKib = 512;
+#endif
+
 class FuzzPlatform : public HeadlessPlatform {
  public:
   FuzzPlatform(int seed, int keys) : random_(seed), keys_left_(keys) {}
@@ -38,12 +44,18 @@ class FuzzPlatform : public HeadlessPlatform {
       EndProgram();
     }
     --keys_left_;
-    if (burst_.empty()) {
+    // One long run shows growth that many short ones would hide.
+    while (burst_.empty() || burst_.front() == ending_key_) {
       burst_ = NextBurst();
     }
     const char byte = burst_.front();
     burst_.erase(0, 1);
     return KeyOfByte(byte);
+  }
+
+  // The main menu writes the item that ends the program last.
+  void NoteFormula(Point /*at*/, Colour /*colour*/, std::string_view markup) override {
+    ending_key_ = markup.ends_with("終了") ? std::optional(markup.front()) : std::nullopt;
   }
 
  protected:
@@ -75,6 +87,7 @@ class FuzzPlatform : public HeadlessPlatform {
   std::mt19937 random_;
   int keys_left_;
   std::string burst_;
+  std::optional<char> ending_key_;
   bool blacked_out_ = false;
 };
 
@@ -84,7 +97,7 @@ long PeakMemoryKib() {
   return usage.ru_maxrss;
 }
 
-// Starts the program again whenever the keys end it.
+// Starts the program again if the keys end it after all, as 18/2 does.
 void TypeKeys(const Program& program, int seed, int keys) {
   FuzzPlatform platform(seed, keys);
   while (!platform.finished()) {
@@ -93,7 +106,6 @@ void TypeKeys(const Program& program, int seed, int keys) {
 }
 
 void Fuzz(const CommandLine& line) {
-  constexpr long kMostGrowthKib = 2048;
   const Program program = ProgramNamed(line.words.front());
   const int seed = line.NumberOption("--seed", 1);
   const int keys = line.NumberOption("--keys", 1000000);
