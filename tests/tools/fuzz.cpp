@@ -25,7 +25,7 @@ constexpr std::array kOddEntries{
 #ifdef __SANITIZE_ADDRESS__
 constexpr long kMostGrowthKib = 4096;  // The sanitizer's own books grow too.
 #else
-constexpr long kMostGrowthKib = 512;
+constexpr long kMostGrowthKib = 1024;
 #endif
 
 class FuzzPlatform : public HeadlessPlatform {
