@@ -28,11 +28,18 @@ constexpr long kMostGrowthKib = 4096;  // The sanitizer's own books grow too.
 constexpr long kMostGrowthKib = 1024;
 #endif
 
+long PeakMemoryKib() {
+  rusage usage{};
+  getrusage(RUSAGE_SELF, &usage);
+  return usage.ru_maxrss;
+}
+
 class FuzzPlatform : public HeadlessPlatform {
  public:
-  FuzzPlatform(int seed, int keys) : random_(seed), keys_left_(keys) {}
+  FuzzPlatform(int seed, int keys) : random_(seed), keys_left_(keys), half_(keys / 2) {}
 
   bool finished() const { return keys_left_ <= 0; }
+  long halfway_kib() const { return halfway_kib_; }
 
   std::string ClockText() override {
     return std::to_string(10 + Below(14)) + ':' + std::to_string(10 + Below(50)) + ':' +
@@ -43,7 +50,9 @@ class FuzzPlatform : public HeadlessPlatform {
     if (finished()) {
       EndProgram();
     }
-    --keys_left_;
+    if (--keys_left_ == half_) {
+      halfway_kib_ = PeakMemoryKib();
+    }
     // One long run shows growth that many short ones would hide.
     while (burst_.empty() || burst_.front() == ending_key_) {
       burst_ = NextBurst();
@@ -86,33 +95,23 @@ class FuzzPlatform : public HeadlessPlatform {
 
   std::mt19937 random_;
   int keys_left_;
+  int half_;
+  long halfway_kib_ = PeakMemoryKib();
   std::string burst_;
   std::optional<char> ending_key_;
   bool blacked_out_ = false;
 };
-
-long PeakMemoryKib() {
-  rusage usage{};
-  getrusage(RUSAGE_SELF, &usage);
-  return usage.ru_maxrss;
-}
-
-// Starts the program again if the keys end it after all, as 18/2 does.
-void TypeKeys(const Program& program, int seed, int keys) {
-  FuzzPlatform platform(seed, keys);
-  while (!platform.finished()) {
-    StartUp(platform, program);
-  }
-}
 
 void Fuzz(const CommandLine& line) {
   const Program program = ProgramNamed(line.words.front());
   const int seed = line.NumberOption("--seed", 1);
   const int keys = line.NumberOption("--keys", 1000000);
 
-  TypeKeys(program, 2 * seed, keys / 2);
-  const long halfway = PeakMemoryKib();
-  TypeKeys(program, 2 * seed + 1, keys - keys / 2);
+  FuzzPlatform platform(seed, keys);
+  while (!platform.finished()) {  // The keys may end the program after all, as 18/2 does.
+    StartUp(platform, program);
+  }
+  const long halfway = platform.halfway_kib();
   std::cout << program.title << ": " << keys << " keys; peak memory " << halfway << " KiB halfway, "
             << PeakMemoryKib() << " KiB at the end\n";
   if (PeakMemoryKib() > halfway + kMostGrowthKib) {
