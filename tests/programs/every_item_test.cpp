@@ -21,9 +21,6 @@ constexpr std::array kItemsThatKeepThePage{"Quenby_1_1", "Quenby_1_2"};
 // The items that are meant to keep a problem's figure until the next problem draws its own.
 constexpr std::array kItemsThatKeepTheFigure{"Quenby_4_4"};
 
-// Usual screen densities. A stroke lands on other pixels in each.
-constexpr std::array kScales{1.0, 1.25, 2.0};
-
 int CountDrills(const Item& item) {
   return static_cast<int>(
       std::ranges::count(VisitItem(item).steps, Prompt::kNextStep, &Step::prompt));

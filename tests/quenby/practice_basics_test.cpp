@@ -36,7 +36,7 @@ TEST(PracticeBasics, RevealsTrueAnswersGroupByGroup) {
 
 TEST(PracticeBasics, LosesNothingOfItsLowestLineToTheKeyPrompt) {
   const Recording page = VisitItem({quenby::kProgram, 5, 1}).Whole();
-  for (const double scale : {1.0, 1.25, 2.0}) {
+  for (const double scale : kScales) {
     Picture picture(scale);
     const auto finished = picture.Clear().Paint(page.paintings).Pixels();
     RecordedScreen unerased;

@@ -136,7 +136,7 @@ TEST(RootValuesAreas, LeaveNothingOfEarlierEntriesOrOfTheSideBeforeItsValue) {
   const Texts answers{"888888888", "1/0", "", "-8.8/8888", "1", "888888888", "", "4"};
   const Visit visit = VisitItem(RootValues(2), {.answers = answers});
   const std::span<const Step> steps = visit.steps;
-  for (const double scale : {1.0, 1.25, 2.0}) {
+  for (const double scale : kScales) {
     Picture picture(scale);
     // After the task and its bounds, each step draws the figure anew, twice for a right answer.
     for (std::size_t last = 2; last < 2 + answers.size() + 3; ++last) {

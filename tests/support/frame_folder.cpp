@@ -13,7 +13,7 @@ FrameFolder::FrameFolder(std::filesystem::path folder) : folder_(std::move(folde
 std::filesystem::path FrameFolder::SaveFrame() {
   std::ostringstream name;
   name << std::setw(4) << std::setfill('0') << ++frames_ << ".png";
-  page_.SavePng(folder_ / name.str());
+  picture_.Save(folder_ / name.str());
   return name.str();
 }
 

@@ -1,8 +1,9 @@
 #pragma once
 
 #include <filesystem>
+#include <span>
 
-#include "platform/qt/offscreen_page.h"
+#include "tests/support/picture.h"
 
 namespace tutor {
 
@@ -11,13 +12,13 @@ class FrameFolder {
  public:
   explicit FrameFolder(std::filesystem::path folder);
 
-  void Paint(const Painting& painting) { page_.Paint(painting); }
+  void Paint(std::span<const Painting> paintings) { picture_.Paint(paintings); }
   // Returns the file's name.
   std::filesystem::path SaveFrame();
 
  private:
   std::filesystem::path folder_;
-  qt::OffscreenPage page_;
+  Picture picture_;
   int frames_ = 0;
 };
 

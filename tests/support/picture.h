@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <filesystem>
 #include <optional>
@@ -9,6 +10,9 @@
 #include "platform/qt/offscreen_page.h"
 
 namespace tutor {
+
+// Usual screen densities. A stroke lands on other pixels in each.
+inline constexpr std::array kScales{1.0, 1.25, 2.0};
 
 // Turns recorded paintings into pixels, with the window's own code. One may exist at a time.
 class Picture {

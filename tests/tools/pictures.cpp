@@ -14,12 +14,6 @@ namespace {
 
 constexpr std::array kPromptNames{"main menu", "sub-menu", "any key", "next step", "question"};
 
-void PaintStep(FrameFolder& frames, const Step& step) {
-  for (const Painting& painting : step.paintings) {
-    frames.Paint(painting);
-  }
-}
-
 void TakePictures(const CommandLine& line) {
   const Item item{ProgramNamed(line.words[0]), std::stoi(line.words[1]), std::stoi(line.words[2])};
   const Visit visit =
@@ -27,10 +21,10 @@ void TakePictures(const CommandLine& line) {
                        .problems = std::max(1, line.NumberOption("--problems", 1))});
   FrameFolder frames(line.words[3]);
   for (const Step& step : visit.earlier) {
-    PaintStep(frames, step);
+    frames.Paint(step.paintings);
   }
   for (const Step& step : visit.steps) {
-    PaintStep(frames, step);
+    frames.Paint(step.paintings);
     for (const WrittenFormula& formula : step.formulas) {
       std::cout << "  " << formula << '\n';
     }

@@ -38,7 +38,7 @@ class ReplayPlatform : public HeadlessPlatform {
   void Paint(const Painting& painting) override {
     std::cout << ToJson(painting) << '\n';
     if (frames_) {
-      frames_->Paint(painting);
+      frames_->Paint({&painting, 1});
     }
   }
 
