@@ -50,9 +50,10 @@ std::string NumberText(float number) {
 
 std::string NumberText(int number) { return std::to_string(number); }
 
-std::string WithZeroBeforePoint(std::string number) {
-  const std::size_t start = number.find_first_not_of('-');
-  return number[start] == '.' ? number.insert(start, "0") : number;
+std::string DecimalText(float number) {
+  std::string text = NumberText(number);
+  const std::size_t start = text.find_first_not_of('-');
+  return text[start] == '.' ? text.insert(start, "0") : text;
 }
 
 float TextToNumber(std::string_view text) {

@@ -30,8 +30,8 @@ std::array<std::string, sizeof...(Numbers)> MakeNumberStrings(Numbers... numbers
   return {NumberText(numbers)...};
 }
 
-// "-.5" becomes "-0.5".
-std::string WithZeroBeforePoint(std::string number);
+// NumberText with a 0 before a leading point: "-0.5".
+std::string DecimalText(float number);
 
 // The longest number that the text begins with, or 0.
 float TextToNumber(std::string_view text);

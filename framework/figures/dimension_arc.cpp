@@ -3,7 +3,6 @@
 #include <cmath>
 
 #include "framework/figures/checked_numbers.h"
-#include "framework/figures/dot.h"
 #include "framework/figures/segment.h"
 
 namespace tutor {

@@ -1,7 +1,5 @@
 #include "framework/figures/geometry.h"
 
-#include "framework/figures/dot.h"
-
 namespace tutor {
 namespace {
 

@@ -1,7 +1,6 @@
 #include "framework/figures/graph.h"
 
 #include "framework/figures/checked_numbers.h"
-#include "framework/figures/dot.h"
 #include "framework/text/formula.h"
 
 namespace tutor {

@@ -34,8 +34,8 @@ SlopeTexts DrawSlopeTriangle(Screen& screen, const SlopeTriangle& triangle) {
   DrawArrow(screen, {.from = graph.from, .to = corner, .colour = kRunColour});
   DrawArrow(screen, {.from = corner, .to = graph.to, .colour = kRiseColour});
 
-  const auto in_cells = [&](float pixels) { return NumberText(Quotient(pixels, triangle.cell)); };
-  SlopeTexts texts{in_cells(graph.Way().x), WithZeroBeforePoint(in_cells(-graph.Way().y))};
+  const auto in_cells = [&](float pixels) { return Quotient(pixels, triangle.cell); };
+  SlopeTexts texts{NumberText(in_cells(graph.Way().x)), DecimalText(in_cells(-graph.Way().y))};
   if (triangle.label_run) {
     DrawRunLabel(screen, graph, texts.run);
   }

@@ -16,25 +16,18 @@ class Blank {
   // Waits for a key, then draws the box again with the answer in it.
   template <typename... Pieces>
   void Reveal(const Pieces&... answer) const {
-    TextCursor(place_).WaitForKey();
-    Fill(answer...);
-  }
-
-  // The same at once.
-  template <typename... Pieces>
-  void Fill(const Pieces&... answer) const {
-    draw_(place_.screen(), place_.position(), box_, Markup(answer...));
+    Draw(TextCursor(place_).WaitForKey(), Markup(answer...));
   }
 
  private:
-  using Draw = Point (*)(Screen&, Point, const BoxStyle&, std::string_view);
+  enum class Anchor { kLine, kCorner };
 
-  Blank(const TextCursor& place, const BoxStyle& box, Draw draw)
-      : place_(place), box_(box), draw_(draw) {}
+  Blank(TextCursor& page, const BoxStyle& box, Anchor anchor, std::string_view mark);
+  void Draw(TextCursor& at, std::string_view markup) const;
 
   TextCursor place_;
   BoxStyle box_;
-  Draw draw_;
+  Anchor anchor_;
 };
 
 }  // namespace tutor

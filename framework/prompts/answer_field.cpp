@@ -17,14 +17,14 @@ constexpr Point kLabel = kAnswerField + Point{-48, 0};
 constexpr Rect kField = RectAt(kAnswerField + Point{0, -8}, {192, 30});
 constexpr Rect kFieldWithLabel = RectAt(kLabel + Point{0, -8}, {240, 30});
 
-void PaintCursor(Platform& platform, Point cell, Colour colour) {
-  platform.PaintCircle(
-      {.centre = cell + Point{8, 8}, .radius = 4, .colour = colour, .fill = colour});
+void PaintCursor(Screen& screen, Point cell, Colour colour) {
+  DrawDot(screen, cell + Point{8, 8}, 4, colour);
 }
 
-Key BlinkUntilKey(Platform& platform, Point cell) {
+Key BlinkUntilKey(Screen& screen, Point cell) {
+  Platform& platform = screen.platform;
   for (bool shown = true;; shown = !shown) {
-    PaintCursor(platform, cell, shown ? kAnswer : kPaper);
+    PaintCursor(screen, cell, shown ? kAnswer : kPaper);
     std::optional<Key> key = platform.ReadKey();
     if (!key) {
       platform.Idle(kHalfBlink);
@@ -43,17 +43,17 @@ std::string ReadAnswer(Screen& screen) {
   std::string entry;
   Point cell = kAnswerField;
   for (;;) {
-    const Key key = BlinkUntilKey(screen.platform, cell);
+    const Key key = BlinkUntilKey(screen, cell);
     if (key == kBackspaceKey || key == kClearKey || entry.size() > kLongestEntry) {
       Erase(screen, kField);
       entry.clear();
       cell = kAnswerField;
     } else if (key == kEnterKey) {
-      PaintCursor(screen.platform, cell, kPaper);
+      PaintCursor(screen, cell, kPaper);
       Erase(screen, kFieldWithLabel);
       return entry;
     } else if (IsOneOf(key, U"-./0123456789")) {
-      PaintCursor(screen.platform, cell, kPaper);
+      PaintCursor(screen, cell, kPaper);
       cell = DrawChars(screen, cell, kAnswer, Encode(key));
       entry += Encode(key);
     }

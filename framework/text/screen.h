@@ -36,4 +36,10 @@ inline void Erase(Screen& screen, const Rect& rect) {
   screen.platform.PaintBox({.rect = rect, .colour = kPaper, .fill = kPaper});
 }
 
+// A disc of one colour. The pen in force adds half its width to the radius.
+inline void DrawDot(Screen& screen, Point centre, float radius, Colour colour) {
+  screen.platform.PaintCircle(
+      {.centre = centre, .radius = radius, .colour = colour, .fill = colour});
+}
+
 }  // namespace tutor

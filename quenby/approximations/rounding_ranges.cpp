@@ -1,7 +1,6 @@
 // Which numbers round to a given value, worked out on a number line.
 
 #include "framework/figures/dimension_arc.h"
-#include "framework/figures/dot.h"
 #include "framework/figures/rounding_number_line.h"
 #include "framework/lesson/vocabulary.h"
 #include "quenby/approximations/items.h"

@@ -1,7 +1,6 @@
 #include "quenby/common/number_line.h"
 
 #include "framework/arithmetic/number_text.h"
-#include "framework/figures/dot.h"
 
 namespace tutor::quenby {
 namespace {

@@ -11,10 +11,8 @@ RootAndSquare PickIntegerSquare(Dice& dice) {
 }
 
 RootAndSquare PickDecimalSquare(Dice& dice) {
-  const int tenths = dice.Between(1, 9);
-  const int hundredths = tenths * tenths;
-  return {.root = Markup("0.", tenths),
-          .square = Markup(hundredths < 10 ? "0.0" : "0.", hundredths)};
+  const float root = dice.Between(1, 9) / 10.0F;
+  return {.root = DecimalText(root), .square = DecimalText(root * root)};
 }
 
 RootAndSquare PickFractionSquare(Dice& dice) {

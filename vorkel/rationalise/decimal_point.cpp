@@ -51,8 +51,6 @@ class RootCycle {
   std::size_t no_ = 0;  // The number of the problem dealt last, from 1 to 10.
 };
 
-std::string Decimal(float number) { return WithZeroBeforePoint(NumberText(number)); }
-
 void StartDiscussionPage(TextCursor& page) {
   page = NewPage(page.screen());
   page.At(44, 30).Write(kNote, "話しあおう ");
@@ -65,7 +63,7 @@ void ShowScaledRoot(TextCursor& page, ScaledRoot problem) {
   const auto [factor, known] = problem;
   StartDiscussionPage(page);
 
-  page.At(44, 180).Write(kBody, Root(Decimal(known.RadicandOfMultiple(factor.Value()))), "=");
+  page.At(44, 180).Write(kBody, Root(DecimalText(known.RadicandOfMultiple(factor.Value()))), "=");
   const float equals_x = page.x() - 44;
   const Blank coefficient = Blank::OnLine(page.Gap(10), kFactorBox, "①");
   page.Write(kBody, Root("    "));
@@ -82,7 +80,7 @@ void ShowScaledRoot(TextCursor& page, ScaledRoot problem) {
   radicand.Reveal(known.radicand);
   multiplier.Reveal(factor.Text());
   value.Reveal(known.value);
-  product.Reveal(Decimal(known.ValueOfMultiple(factor.Value())));
+  product.Reveal(DecimalText(known.ValueOfMultiple(factor.Value())));
 }
 
 void ShowConclusion(TextCursor& page) {
