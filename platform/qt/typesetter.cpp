@@ -13,11 +13,17 @@ namespace {
 constexpr const char* kGothicFamily = "BIZ UDGothic";
 constexpr const char* kSerifFamily = "Liberation Serif";
 
-constexpr qreal kAscent = 0.88;  // Of the em.
-// The lessons magnify their small serif letters so much that they would overrun their neighbours
-// and float above the line.
-constexpr qreal kSerifWidth = 0.6;
+// Of the font size. Text at its own height keeps its full em.
+constexpr qreal kAscent = 0.88;
 constexpr qreal kLeastSerifAscent = 9;
+// Magnified text must fit the 44 units that the layouts count for a line: a root's overline lies 4
+// above it, and boxes are drawn around it. A full em would run through their borders.
+constexpr qreal kMagnifiedEm = 0.86;
+constexpr qreal kMagnifiedAscent = 0.785;
+// Keeps the small serif letters of formulas on the Gothic baseline.
+constexpr qreal kLeastMagnifiedSerifAscent = 8.53;
+// The lessons magnify their small serif letters so much that they would overrun their neighbours.
+constexpr qreal kSerifWidth = 0.6;
 // A half-width point at its full width touches the next digit.
 constexpr qreal kPointWidth = 2.0 / 3;
 // Of the em: 32 pixels as formulas magnify it.
@@ -47,9 +53,19 @@ qreal WidthFactor(const QString& characters, Face face, const QFont& font) {
   return characters == u'.' ? kPointWidth : 1;
 }
 
-qreal Ascent(const Font& font) {
-  const qreal ascent = kAscent * font.size;
-  return font.face == Face::kSerif ? std::max(ascent, kLeastSerifAscent) : ascent;
+// How a text is set upright: the height of its em and the depth of its baseline below its top, both
+// as multiples of the font size.
+struct Upright {
+  qreal em = 1;
+  qreal baseline = 0;
+};
+
+Upright UprightSetting(const Font& font, int down) {
+  const bool magnified = down > 1;
+  const qreal ascent = (magnified ? kMagnifiedAscent : kAscent) * font.size;
+  const qreal least = magnified ? kLeastMagnifiedSerifAscent : kLeastSerifAscent;
+  return {.em = magnified ? kMagnifiedEm * down : 1,
+          .baseline = (font.face == Face::kSerif ? std::max(ascent, least) : ascent) * down};
 }
 
 }  // namespace
@@ -65,9 +81,10 @@ QRectF Typesetter::Paint(QPainter& painter, const Text& text, const Font& font) 
 
   // Under a scaling transform Qt caches the glyphs; filling their outlines is far slower.
   QTransform stretch;
-  stretch.translate(text.at.x, text.at.y + Ascent(font) * text.magnification.down);
+  const Upright upright = UprightSetting(font, text.magnification.down);
+  stretch.translate(text.at.x, text.at.y + upright.baseline);
   stretch.scale(text.magnification.across * WidthFactor(characters, font.face, typeface),
-                text.magnification.down);
+                upright.em);
   painter.setTransform(stretch, /*combine=*/true);
   painter.setFont(typeface);
   painter.setPen(ToQColor(text.colour));

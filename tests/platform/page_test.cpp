@@ -40,7 +40,8 @@ TEST(Page, PaintsShapesWhereTheyAreAskedFor) {
       // Clockwise on the screen, and through 0 when the end is the smaller fraction.
       {Circle{.centre = {100, 100}, .radius = 40, .to = 0.25}, {{99, 99}, {141, 141}}, 1},
       {Circle{{100, 100}, 40, kBody, kGreen, 0.75, 0.25}, {{99, 59}, {141, 141}}, 1},
-      {Text{{100, 100}, {2, 3}, kBody, "■"}, {{100, 100}, {132, 148}}, 6},
+      // Magnified text keeps within the 44 units of a formula line.
+      {Text{{100, 100}, {2, 3}, kBody, "■"}, {{100, 100}, {132, 144}}, 6},
   };
   Picture picture;
   const auto blank = picture.Pixels();

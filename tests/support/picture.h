@@ -11,8 +11,9 @@
 
 namespace tutor {
 
-// Usual screen densities. A stroke lands on other pixels in each.
-inline constexpr std::array kScales{1.0, 1.25, 2.0};
+// Scales at which the page is shown: 1.43 is a 1920 × 1080 screen. A stroke lands on other pixels
+// in each.
+inline constexpr std::array kScales{1.0, 1.43, 2.0};
 
 // Turns recorded paintings into pixels, with the window's own code. One may exist at a time.
 class Picture {
