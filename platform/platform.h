@@ -48,7 +48,8 @@ class Platform {
   // Uniform in [0, 1).
   float NextRandom() { return random_.Next(); }
 
-  // Makes one unit one logical pixel, with the origin at the top left.
+  // Counts in page units, with the origin at the page's top left and y downward. The back end
+  // shows the page at whatever scale the screen allows.
   virtual void SetMapMode() = 0;
   virtual void MaximizeWindow() = 0;
   // "HH:MM:SS".

@@ -2,34 +2,40 @@
 
 #include <stdexcept>
 
-#include "platform/qt/page.h"
+#include "platform/page_fit.h"
+#include "platform/qt/page_renderer.h"
+#include "platform/qt/palette.h"
 #include "platform/qt/toolkit.h"
 
 namespace tutor::qt {
 
 struct OffscreenPage::Parts {
-  explicit Parts(double scale) : page(scale) {}
+  explicit Parts(double page_scale) : scale(page_scale) { image.fill(ToQColor(kPaper)); }
 
   Toolkit toolkit{"offscreen", Display::kNone};
-  Page page;
+  PageRenderer renderer;
+  double scale;
+  QImage image{PageAtScale(scale).width, PageAtScale(scale).height, QImage::Format_RGB32};
 };
 
 OffscreenPage::OffscreenPage(double scale) : parts_(std::make_unique<Parts>(scale)) {}
 
 OffscreenPage::~OffscreenPage() = default;
 
-void OffscreenPage::Paint(const Painting& painting) { parts_->page.Paint(painting); }
+void OffscreenPage::Paint(const Painting& painting) {
+  parts_->renderer.Paint(parts_->image, parts_->scale, painting);
+}
 
 std::span<const std::uint32_t> OffscreenPage::pixels() const {
-  const QImage& image = parts_->page.image();
+  const QImage& image = parts_->image;
   return {reinterpret_cast<const std::uint32_t*>(image.constBits()),
           image.sizeInBytes() / sizeof(std::uint32_t)};
 }
 
-int OffscreenPage::width() const { return parts_->page.image().width(); }
+int OffscreenPage::width() const { return parts_->image.width(); }
 
 void OffscreenPage::SavePng(const std::filesystem::path& file) const {
-  if (!parts_->page.image().save(QString::fromStdString(file.string()), "PNG")) {
+  if (!parts_->image.save(QString::fromStdString(file.string()), "PNG")) {
     throw std::runtime_error("cannot write " + file.string());
   }
 }

@@ -2,27 +2,52 @@
 
 #include <QPainter>
 #include <QScreen>
-#include <algorithm>
+#include <stdexcept>
+#include <utility>
 
 #include "platform/qt/keyboard.h"
+#include "platform/qt/palette.h"
 
 namespace tutor::qt {
+namespace {
 
-PageWindow::PageWindow(const Page& page) : page_(page) {
+// The pixels of the backing store where the page lies, shared with it.
+QImage PageInStore(QBackingStore& store, const PageFit& fit) {
+  QPaintDevice* device = store.paintDevice();
+  if (device == nullptr || device->devType() != QInternal::Image) {
+    throw std::runtime_error("the window system offers no image to paint on");
+  }
+  auto& image = *static_cast<QImage*>(device);
+  const qsizetype pixel_bytes = image.depth() / 8;
+  return {image.bits() + fit.top * image.bytesPerLine() + fit.left * pixel_bytes, fit.width,
+          fit.height, image.bytesPerLine(), image.format()};
+}
+
+}  // namespace
+
+PageWindow::PageWindow() {
   const QSize whole_page = QSizeF(kVisiblePage.width, kVisiblePage.height).toSize();
   setMinimumSize(whole_page / 4);
   resize(whole_page.boundedTo(screen()->availableSize()));
 }
 
-void PageWindow::ShowPart(const QRect& part) {
-  const QRect window(QPoint(0, 0), size());
-  if (part == page_.image().rect()) {
-    Repaint(window);  // The surround may have changed with it.
-  } else if (!part.isEmpty()) {
-    // Scaling smears a pixel into its neighbours.
-    const QRect smeared = ImageToWindow().mapRect(QRectF(part)).toAlignedRect();
-    Repaint(smeared.adjusted(-1, -1, 1, 1) & window);
+void PageWindow::Paint(const Painting& painting) {
+  record_.Add(painting);
+  if (std::holds_alternative<Blackout>(painting.shape)) {
+    laid_out_for_.reset();  // The room around the page turns black too.
+  } else if (laid_out()) {
+    PaintOnPage(painting);
   }
+}
+
+void PageWindow::Show() {
+  if (!isExposed()) {
+    return;
+  }
+  if (!laid_out()) {
+    LayOut();
+  }
+  Flush(std::exchange(not_yet_shown_, QRect()));
 }
 
 std::optional<Key> PageWindow::TakeKey() {
@@ -34,9 +59,12 @@ std::optional<Key> PageWindow::TakeKey() {
   return key;
 }
 
-void PageWindow::exposeEvent(QExposeEvent* /*event*/) { ShowPart(page_.image().rect()); }
-
-void PageWindow::resizeEvent(QResizeEvent* /*event*/) { ShowPart(page_.image().rect()); }
+void PageWindow::exposeEvent(QExposeEvent* /*event*/) {
+  // A window that has changed size waits for Show, so that the steps of a drag are joined into one.
+  if (isExposed() && laid_out()) {
+    Flush(QRect(QPoint(0, 0), size() * devicePixelRatio()));
+  }
+}
 
 void PageWindow::keyPressEvent(QKeyEvent* event) {
   if (const std::optional<Key> key = ToKey(*event)) {
@@ -46,30 +74,40 @@ void PageWindow::keyPressEvent(QKeyEvent* event) {
 
 void PageWindow::closeEvent(QCloseEvent* /*event*/) { closed_ = true; }
 
-QTransform PageWindow::ImageToWindow() const {
-  const qreal fit =
-      std::min({1.0, width() / qreal{kVisiblePage.width}, height() / qreal{kVisiblePage.height}});
-  return QTransform::fromScale(fit / page_.scale(), fit / page_.scale());
-}
-
-void PageWindow::Repaint(const QRect& area) {
-  if (!isExposed()) {
-    return;
-  }
-  if (backing_store_.size() != size()) {
-    backing_store_.resize(size());
-  }
-  backing_store_.beginPaint(area);
+void PageWindow::LayOut() {
+  laid_out_for_ = CurrentLayout();
+  backing_store_.resize(size());
+  const QRect window(QPoint(0, 0), size());
+  backing_store_.beginPaint(window);
   {
-    QPainter painter(backing_store_.paintDevice());
-    painter.setClipRect(area);
-    painter.fillRect(area, page_.surround());
-    painter.setRenderHint(QPainter::SmoothPixmapTransform);
-    painter.setTransform(ImageToWindow());
-    painter.drawImage(0, 0, page_.image());
+    auto& image = *static_cast<QImage*>(backing_store_.paintDevice());
+    fit_ = FitPage(image.width(), image.height());
+    QPainter(&image).fillRect(image.rect(), ToQColor(record_.surround()));
+    not_yet_shown_ = image.rect();
+  }
+  QImage page = PageInStore(backing_store_, fit_);
+  page.fill(ToQColor(kPaper));
+  for (const Painting& painting : record_.paintings()) {
+    renderer_.Paint(page, fit_.scale, painting);
   }
   backing_store_.endPaint();
-  backing_store_.flush(area);
+}
+
+void PageWindow::PaintOnPage(const Painting& painting) {
+  backing_store_.beginPaint(QRect(QPoint(0, 0), size()));
+  QImage page = PageInStore(backing_store_, fit_);
+  not_yet_shown_ |= renderer_.Paint(page, fit_.scale, painting).translated(fit_.left, fit_.top);
+  backing_store_.endPaint();
+}
+
+void PageWindow::Flush(const QRect& device_pixels) {
+  if (device_pixels.isEmpty()) {
+    return;
+  }
+  const QRect logical = QRectF(QRectF(device_pixels).topLeft() / devicePixelRatio(),
+                               QRectF(device_pixels).size() / devicePixelRatio())
+                            .toAlignedRect();
+  backing_store_.flush(logical & QRect(QPoint(0, 0), size()));
 }
 
 }  // namespace tutor::qt

@@ -6,18 +6,23 @@
 #include <deque>
 #include <optional>
 
+#include "platform/page_fit.h"
+#include "platform/painting_record.h"
 #include "platform/platform.h"
-#include "platform/qt/page.h"
+#include "platform/qt/page_renderer.h"
 
 namespace tutor::qt {
 
-// Shows a page, scaled down when there is too little room, and collects the keys typed.
+// Shows the page as large as the window allows, and collects the keys typed. Paintings go straight
+// into the window's backing store, which is the only picture of the page kept; whenever the
+// window's size or density changes, the page is painted afresh from the paintings that make it up.
 class PageWindow : public QWindow {
  public:
-  explicit PageWindow(const Page& page);
+  PageWindow();
 
-  // Brings a part of the page's image to the screen at once.
-  void ShowPart(const QRect& part);
+  void Paint(const Painting& painting);
+  // Brings to the screen all that was painted since the last call.
+  void Show();
 
   std::optional<Key> TakeKey();
   bool has_key() const { return !keys_.empty(); }
@@ -25,16 +30,31 @@ class PageWindow : public QWindow {
 
  protected:
   void exposeEvent(QExposeEvent* event) override;
-  void resizeEvent(QResizeEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
 
  private:
-  QTransform ImageToWindow() const;
-  void Repaint(const QRect& area);
+  // What the page was last laid out for: the window's size and density.
+  struct Layout {
+    QSize size;
+    qreal pixel_ratio = 0;
 
-  const Page& page_;
+    friend bool operator==(const Layout&, const Layout&) = default;
+  };
+
+  Layout CurrentLayout() const { return {size(), devicePixelRatio()}; }
+  bool laid_out() const { return laid_out_for_ == CurrentLayout(); }
+  void LayOut();
+  // Paints into the backing store, where the page lies in it, and notes what changed.
+  void PaintOnPage(const Painting& painting);
+  void Flush(const QRect& device_pixels);
+
+  PaintingRecord record_;
+  PageRenderer renderer_;
   QBackingStore backing_store_{this};
+  std::optional<Layout> laid_out_for_;
+  PageFit fit_;
+  QRect not_yet_shown_;  // In device pixels.
   std::deque<Key> keys_;
   bool closed_ = false;
 };

@@ -3,19 +3,13 @@
 #include <QGuiApplication>
 #include <QTime>
 #include <QTimer>
-#include <utility>
 
 namespace tutor::qt {
 
 WindowPlatform::WindowPlatform(const QString& title) { window_.setTitle(title); }
 
-void WindowPlatform::SetMapMode() {
-  // That of the densest screen, so the page is sharp wherever the window is moved.
-  const qreal scale = qGuiApp->devicePixelRatio();
-  if (scale != page_.scale()) {
-    page_ = Page(scale);
-  }
-}
+// The window lays the page out itself, whenever its size or density changes.
+void WindowPlatform::SetMapMode() {}
 
 void WindowPlatform::MaximizeWindow() { window_.showMaximized(); }
 
@@ -34,18 +28,20 @@ std::optional<Key> WindowPlatform::ReadKey() {
 }
 
 void WindowPlatform::Idle(std::optional<std::chrono::milliseconds> at_most) {
-  window_.ShowPart(std::exchange(not_yet_shown_, QRect()));
-
   QTimer alarm;
   alarm.setSingleShot(true);
   if (at_most) {
     alarm.start(*at_most);
   }
-  while (!window_.has_key() && !window_.closed() && (!at_most || alarm.isActive())) {
+  for (;;) {
+    window_.Show();
+    if (window_.has_key() || window_.closed() || (at_most && !alarm.isActive())) {
+      return;
+    }
     QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
   }
 }
 
-void WindowPlatform::Paint(const Painting& painting) { not_yet_shown_ |= page_.Paint(painting); }
+void WindowPlatform::Paint(const Painting& painting) { window_.Paint(painting); }
 
 }  // namespace tutor::qt

@@ -1,10 +1,8 @@
 #pragma once
 
-#include <QRect>
 #include <QString>
 
 #include "platform/platform.h"
-#include "platform/qt/page.h"
 #include "platform/qt/page_window.h"
 
 namespace tutor::qt {
@@ -25,9 +23,7 @@ class WindowPlatform : public Platform {
   void Paint(const Painting& painting) override;
 
  private:
-  Page page_{1};
-  PageWindow window_{page_};
-  QRect not_yet_shown_;
+  PageWindow window_;
 };
 
 }  // namespace tutor::qt

@@ -35,6 +35,22 @@ int CommandLine::NumberOption(const std::string& name, int otherwise) const {
   return options.contains(name) ? std::stoi(options.at(name)) : otherwise;
 }
 
+double CommandLine::ScaleOption() const {
+  constexpr double kLargestScale = 8;
+  const std::string text = Option("--scale").value_or("1");
+  std::size_t used = 0;
+  double scale = 0;
+  try {
+    scale = std::stod(text, &used);
+  } catch (const std::logic_error&) {
+    used = 0;
+  }
+  if (used != text.size() || !(scale > 0 && scale <= kLargestScale)) {
+    throw std::invalid_argument("\"" + text + "\" is no scale from 0 to 8");
+  }
+  return scale;
+}
+
 int RunTool(int count, char** arguments, const Usage& usage,
             const std::function<void(const CommandLine&)>& tool) {
   try {

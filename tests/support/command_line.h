@@ -16,6 +16,8 @@ struct CommandLine {
 
   std::optional<std::string> Option(const std::string& name) const;
   int NumberOption(const std::string& name, int otherwise) const;
+  // Device pixels per page unit: more than 0, at most 8. Throws std::invalid_argument otherwise.
+  double ScaleOption() const;
 };
 
 struct Usage {

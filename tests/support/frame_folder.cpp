@@ -6,7 +6,8 @@
 
 namespace tutor {
 
-FrameFolder::FrameFolder(std::filesystem::path folder) : folder_(std::move(folder)) {
+FrameFolder::FrameFolder(std::filesystem::path folder, double scale)
+    : folder_(std::move(folder)), picture_(scale) {
   std::filesystem::create_directories(folder_);
 }
 

@@ -10,7 +10,8 @@ namespace tutor {
 // A page that is saved again and again into a folder, as 0001.png, 0002.png and so on.
 class FrameFolder {
  public:
-  explicit FrameFolder(std::filesystem::path folder);
+  // `scale` is device pixels per page unit.
+  explicit FrameFolder(std::filesystem::path folder, double scale = 1);
 
   void Paint(std::span<const Painting> paintings) { picture_.Paint(paintings); }
   // Returns the file's name.

@@ -19,7 +19,7 @@ void TakePictures(const CommandLine& line) {
   const Visit visit =
       VisitItem(item, {.seed = line.NumberOption("--seed", 0),
                        .problems = std::max(1, line.NumberOption("--problems", 1))});
-  FrameFolder frames(line.words[3]);
+  FrameFolder frames(line.words[3], line.ScaleOption());
   for (const Step& step : visit.earlier) {
     frames.Paint(step.paintings);
   }
@@ -38,9 +38,10 @@ void TakePictures(const CommandLine& line) {
 
 int main(int count, char** arguments) {
   const tutor::Usage usage{
-      .synopsis = "pictures quenby|vorkel LESSON ITEM DIR [--seed 0..141] [--problems N]",
+      .synopsis =
+          "pictures quenby|vorkel LESSON ITEM DIR [--seed 0..141] [--problems N] [--scale S]",
       .words = 4,
-      .options = {"--seed", "--problems"},
+      .options = {"--seed", "--problems", "--scale"},
   };
   return tutor::RunTool(count, arguments, usage, tutor::TakePictures);
 }

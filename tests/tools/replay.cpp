@@ -16,9 +16,9 @@ namespace {
 
 class ReplayPlatform : public HeadlessPlatform {
  public:
-  explicit ReplayPlatform(const std::optional<std::string>& frame_folder) {
+  ReplayPlatform(const std::optional<std::string>& frame_folder, double scale) {
     if (frame_folder) {
-      frames_.emplace(*frame_folder);
+      frames_.emplace(*frame_folder, scale);
     }
   }
 
@@ -48,7 +48,7 @@ class ReplayPlatform : public HeadlessPlatform {
 
 void Replay(const CommandLine& line) {
   const Program program = ProgramNamed(line.words.front());
-  ReplayPlatform platform(line.Option("--frames"));
+  ReplayPlatform platform(line.Option("--frames"), line.ScaleOption());
   if (const std::optional<std::string> time = line.Option("--clock")) {
     if (!std::regex_match(*time, std::regex("([01][0-9]|2[0-3])(:[0-5][0-9]){2}"))) {
       throw std::invalid_argument("\"" + *time + "\" is no time of day");
@@ -63,9 +63,9 @@ void Replay(const CommandLine& line) {
 
 int main(int count, char** arguments) {
   const tutor::Usage usage{
-      .synopsis = "replay quenby|vorkel [--clock HH:MM:SS] [--frames DIR]",
+      .synopsis = "replay quenby|vorkel [--clock HH:MM:SS] [--frames DIR [--scale S]]",
       .words = 1,
-      .options = {"--clock", "--frames"},
+      .options = {"--clock", "--frames", "--scale"},
   };
   return tutor::RunTool(count, arguments, usage, tutor::Replay);
 }
