@@ -24,8 +24,9 @@ entry=$prefix/share/applications/$program.desktop
 key() { sed -n "s/^$1=//p" "$entry"; }
 
 echo "The entry is valid, with a main category of the menu, and its icon is where the theme looks."
-# Errors fail the validator; a hint, such as a missing main category, only shows in its output.
-advice=$(desktop-file-validate "$entry") && [[ -z $advice ]] || { echo "$advice" && false; }
+# The validator fails on errors alone, but says nothing only when it has no warning or hint either.
+advice=$(desktop-file-validate "$entry" 2>&1) || true
+[[ -z $advice ]] || { echo "$advice" && false; }
 rsvg-convert --width 16 --height 16 "$prefix/share/icons/hicolor/scalable/apps/$(key Icon).svg" >/dev/null
 
 echo "The entry's command starts the installed program, in a window of the entry's name and class."
