@@ -5,7 +5,8 @@ cd "$(dirname "${BASH_SOURCE[0]}")/.."
 
 PROGRAM_PACKAGES=(g++ cmake ninja-build qt6-base-dev qt6-qpa-plugins
   fonts-morisawa-bizud-gothic fonts-liberation2)
-TEST_PACKAGES=(libgtest-dev libgmock-dev xvfb xauth xdotool openbox wmctrl imagemagick)
+TEST_PACKAGES=(libgtest-dev libgmock-dev xvfb xauth xdotool openbox wmctrl imagemagick
+  desktop-file-utils librsvg2-bin x11-utils)
 
 # install_missing <Debian package>...
 install_missing() {
