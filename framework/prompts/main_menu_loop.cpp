@@ -26,7 +26,6 @@ void DrawMenu(Screen& screen, const std::vector<MainMenuItem>& items) {
     const Point at = row < kRows ? kFirstItem + kNextRow * row : kOverflowItem;
     DrawFormula(screen, at, row % 2 == 0 ? kYellow : kPaper, items[row].text);
   }
-  DrawMenuPrompt(screen);
 }
 
 }  // namespace
