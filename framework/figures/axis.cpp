@@ -16,10 +16,10 @@ float SnapToWhole(float number) {
 
 }  // namespace
 
-Axis Axis::WithSoundScale() const { return {range, scale == 0 ? 1 : std::abs(scale)}; }
+Axis Axis::WithSoundScale() const { return {range, std::abs(UnitsPerCell())}; }
 
 AxisRange Axis::InCells() const {
-  return {SnapToWhole(range.from / scale), SnapToWhole(range.to / scale)};
+  return {SnapToWhole(range.from / UnitsPerCell()), SnapToWhole(range.to / UnitsPerCell())};
 }
 
 std::vector<float> Axis::AllLines() const {
@@ -33,6 +33,8 @@ std::vector<float> Axis::ThickLines() const {
   return lines;
 }
 
-float Axis::TenthsIn(float cells) const { return std::floor(SnapToWhole(10 * cells * scale)); }
+float Axis::TenthsIn(float cells) const {
+  return std::floor(SnapToWhole(10 * cells * UnitsPerCell()));
+}
 
 }  // namespace tutor

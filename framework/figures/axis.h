@@ -12,9 +12,11 @@ struct AxisRange {
 // One axis of a coordinate plane.
 struct Axis {
   AxisRange range;  // In its own units, from the negative end to the positive one.
-  float scale = 1;  // Units to a cell.
+  float scale = 1;  // Units to a cell. A scale of 0 counts as 1.
 
-  // Drops the scale's sign and makes 1 of 0, which the other routines rely on.
+  // The scale as every routine reads it.
+  constexpr float UnitsPerCell() const { return scale == 0 ? 1 : scale; }
+  // Also drops the scale's sign, as a plane does when it is drawn.
   Axis WithSoundScale() const;
 
   AxisRange InCells() const;

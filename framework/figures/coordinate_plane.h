@@ -22,13 +22,14 @@ struct PlaneLayout {
 // A plane as it stands on the page.
 struct CoordinatePlane {
   FigureFrame frame;  // Its origin is where the axes cross.
-  Axis x;             // Both scales are above 0.
+  Axis x;             // Both scales are above 0 when it is drawn.
   Axis y;
   int number_size = 0;  // The font size of its numbers, and the width of each digit.
 
   // The place on the page of a point in the units of the axes.
   constexpr Point At(float x_value, float y_value) const {
-    return frame.origin + Point{frame.cell * x_value / x.scale, -frame.cell * y_value / y.scale};
+    return frame.origin +
+           Point{frame.cell * x_value / x.UnitsPerCell(), -frame.cell * y_value / y.UnitsPerCell()};
   }
 };
 

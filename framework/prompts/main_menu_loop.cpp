@@ -20,12 +20,12 @@ void DrawMenu(Screen& screen, const std::vector<MainMenuItem>& items) {
   ClearWorkArea(screen);
   Erase(screen, kWholePage);
   screen.platform.PaintBox({.rect = kPanel, .colour = kPaper, .fill = kTeal});
-  DrawFormula(screen, kTitle, kPaper, Markup("＜", screen.title, "　メニュー＞"));
+  // The program's name is no mark-up: an l in it is no litre sign.
+  DrawFormulaAsWritten(screen, kTitle, kPaper, Markup("＜", screen.title, "　メニュー＞"));
   for (std::size_t row = 0; row < items.size(); ++row) {
     const Point at = row < kRows ? kFirstItem + kNextRow * row : kOverflowItem;
     DrawFormula(screen, at, row % 2 == 0 ? kYellow : kPaper, items[row].text);
   }
-  DrawMenuPrompt(screen);
 }
 
 }  // namespace

@@ -27,12 +27,8 @@ std::optional<std::size_t> Entry::Choice(std::size_t count) const {
   return static_cast<std::size_t>(*value) - 1;
 }
 
-void DrawMenuPrompt(Screen& screen) {
-  DrawPlainText(screen, kMenuPrompt, kBody, "番号を入力して下さい。");
-}
-
 Entry AskMenuNumber(Screen& screen) {
-  DrawMenuPrompt(screen);
+  DrawPlainText(screen, kMenuPrompt, kBody, "番号を入力して下さい。");
   return ReadEntry(screen);
 }
 

@@ -19,8 +19,7 @@ struct Entry {
   std::optional<std::size_t> Choice(std::size_t count) const;
 };
 
-void DrawMenuPrompt(Screen& screen);
-// Leaves the prompt standing, for ClearMenuPrompt.
+// Shows the main menu's prompt beside the answer field, and leaves it standing for ClearMenuPrompt.
 Entry AskMenuNumber(Screen& screen);
 
 // Shows a line of plain text in the bottom band while the pupil types.

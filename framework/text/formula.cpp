@@ -30,11 +30,19 @@ Point Walk(FormulaPen pen, std::u32string_view rest) {
   return pen.at;
 }
 
+Point Draw(const FormulaPen& pen, std::string_view markup) {
+  pen.screen.platform.NoteFormula(pen.at, pen.colour, markup);
+  return Walk(pen, Decode(markup));
+}
+
 }  // namespace
 
 Point DrawFormula(Screen& screen, Point at, Colour colour, std::string_view markup) {
-  screen.platform.NoteFormula(at, colour, markup);
-  return Walk({.screen = screen, .at = at, .colour = colour}, Decode(markup));
+  return Draw({.screen = screen, .at = at, .colour = colour}, markup);
+}
+
+Point DrawFormulaAsWritten(Screen& screen, Point at, Colour colour, std::string_view markup) {
+  return Draw({.screen = screen, .at = at, .colour = colour, .as_written = true}, markup);
 }
 
 float MeasureFormula(Screen& screen, std::string_view markup) {

@@ -10,6 +10,10 @@ namespace tutor {
 // character would go. No text is refused.
 Point DrawFormula(Screen& screen, Point at, Colour colour, std::string_view markup);
 
+// The same for a text that holds a name: its letters are drawn as written, where mark-up sets a, x
+// and c as italic variables and l as the litre sign ℓ.
+Point DrawFormulaAsWritten(Screen& screen, Point at, Colour colour, std::string_view markup);
+
 // The width that DrawFormula takes. Paints nothing, but changes the formula state as drawing does.
 float MeasureFormula(Screen& screen, std::string_view markup);
 

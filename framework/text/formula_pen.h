@@ -13,6 +13,7 @@ struct FormulaPen {
   Colour colour = kBody;
   bool in_fraction = false;  // In a numerator or denominator.
   bool measuring = false;    // The pen moves and the formula state changes, but nothing is painted.
+  bool as_written = false;   // Letters keep their shapes, as in a name.
 
   void Glyph(char32_t character, Point offset, Magnification magnification) const;
   // Between two places on the page.

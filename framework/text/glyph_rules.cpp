@@ -23,6 +23,11 @@ constexpr bool kAnywhere = false;
 constexpr bool kWide = true;
 constexpr bool kUsesUp = true;
 
+// Letters that the mark-up styles and a name keeps as written.
+constexpr GlyphCondition StyledLetters(std::u32string_view letters, bool in_fraction = kAnywhere) {
+  return {.characters = letters, .in_fraction = in_fraction, .styled_letter = true};
+}
+
 // clang-format off
 constexpr GlyphRule kHighPoint{{U".", {}, kInFraction}, 8, {-3, 0}, {3, 2}};
 
@@ -36,9 +41,9 @@ constexpr auto kGlyphRules = std::to_array<GlyphRule>({
   {{{}, kRaisedExponent},                   24, {0, -10}, {6, 3},  8,  Face::kGothic, {}, kUsesUp},
   {{{}, kExponent, kInFraction},            24, {0, -4},  {6, 3},  8,  Face::kGothic, {}, kUsesUp},
   {{{}, kExponent},                         24, {0, 0},   {3, 2},  16, Face::kGothic, {}, kUsesUp},
-  {{U"axc", {}, kInFraction},               32, {4, -16}, {12, 5}, 8,  Face::kSerif},
-  {{U"axc"},                                27, {4, -22}, {10, 7}, 8,  Face::kSerif},
-  {{U"l"},                                  32, {0, 0},   {6, 3},  16, Face::kSymbol},
+  {StyledLetters(U"axc", kInFraction),      32, {4, -16}, {12, 5}, 8,  Face::kSerif},
+  {StyledLetters(U"axc"),                   27, {4, -22}, {10, 7}, 8,  Face::kSerif},
+  {StyledLetters(U"l"),                     32, {0, 0},   {6, 3},  16, Face::kSymbol},
   {.when = {U"-", {}, kInFraction}, .advance = 32, .strokes = kFractionMinus},
   {.when = {U"+", {}, kInFraction}, .advance = 32, .strokes = kFractionPlus},
   {.when = {U"-"},                  .advance = 27, .strokes = kMinus},
@@ -55,7 +60,8 @@ constexpr auto kGlyphRules = std::to_array<GlyphRule>({
 bool Holds(const GlyphCondition& when, const FormulaPen& pen, char32_t character) {
   return (when.characters.empty() || IsOneOf(character, when.characters)) &&
          (when.pending == nullptr || pen.screen.formula.*when.pending) &&
-         (!when.in_fraction || pen.in_fraction) && (!when.wide || IsWide(character));
+         (!when.in_fraction || pen.in_fraction) && (!when.wide || IsWide(character)) &&
+         (!when.styled_letter || !pen.as_written);
 }
 
 }  // namespace

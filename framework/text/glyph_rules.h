@@ -14,6 +14,7 @@ struct GlyphCondition {
   bool FormulaState::*pending = nullptr;
   bool in_fraction = false;
   bool wide = false;
+  bool styled_letter = false;  // Not where letters are drawn as written.
 };
 
 // A stroke of a sign that is drawn with lines, counted from the pen.

@@ -74,6 +74,17 @@ TEST_F(Planes, MapUnitsByASoundScale) {
   EXPECT_EQ(plane.number_size, 30);
 }
 
+TEST_F(Planes, NumberByAScaleOfZeroSetAfterwardsAsByOne) {
+  CoordinatePlane plane = DrawCoordinatePlane(screen, kLayout);
+  platform.TakeRecording();
+  DrawDecimalAxisLabels(screen, plane);
+  const std::string at_one = platform.TakeRecording().Characters();
+  plane.x.scale = 0;
+  plane.y.scale = 0;
+  DrawDecimalAxisLabels(screen, plane);
+  EXPECT_EQ(recording().Characters(), at_one);
+}
+
 TEST_F(Planes, RefuseEndlessGraphPaper) {
   EXPECT_THROW(DrawCoordinatePlane(screen, {.x = {{-1e9, 1e9}}, .cell = 20}), RuntimeError);
 }

@@ -30,6 +30,21 @@ TEST_F(Graphs, PointIsADiscWithItsNameAboveEvenOffThePlane) {
   EXPECT_THAT(recording().formulas, ElementsAre(IsFormula({930, 70}, kNote, "A")));
 }
 
+TEST_F(Graphs, TakeAScaleOfZeroAsOne) {
+  const auto draw = [this] {
+    PlotGraphPoint(screen, plane, {2, 3, 5});
+    DrawFunctionGraph(screen, plane, {kParabola, 0.5});
+    DrawFunctionGraph(screen, plane, {kEquation, 2, 0, 6});
+    const Recording drawn = platform.TakeRecording();
+    return std::tuple(drawn.All<Circle>(), drawn.All<Line>(), drawn.formulas);
+  };
+  const auto at_one = draw();
+  plane.x.scale = 0;
+  plane.y.scale = 0;
+  EXPECT_EQ(draw(), at_one);
+  EXPECT_EQ(std::get<0>(at_one).front().centre, (Point{880, 220}));
+}
+
 TEST_F(Graphs, CurvesKeepToThePlanesHeightAndAreNamedAtTheirLastDot) {
   struct Case {
     FunctionGraph graph;

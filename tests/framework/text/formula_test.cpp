@@ -68,6 +68,16 @@ TEST_F(Formula, PlacesEachKindOfGlyphByItsRule) {
   }
 }
 
+TEST_F(Formula, CanKeepTheLettersOfANameAsWritten) {
+  EXPECT_EQ(DrawFormulaAsWritten(screen, {0, 0}, kBody, "al"), (Point{54, 0}));
+  const Recording name = platform.TakeRecording();
+  EXPECT_THAT(name.All<Text>(),
+              ElementsAre(Text{{0, 0}, {3, 3}, kBody, "a"}, Text{{27, 0}, {3, 3}, kBody, "l"}));
+  for (const Painting& letter : name.paintings) {
+    EXPECT_EQ(letter.font, (Font{Face::kGothic, 16, true}));
+  }
+}
+
 TEST_F(Formula, DrawsSignsAndBarsEachWithItsOwnPen) {
   using Strokes = std::vector<std::pair<Shape, int>>;
   const std::vector<std::pair<std::string, Strokes>> cases{
