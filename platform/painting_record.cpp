@@ -15,13 +15,13 @@ bool CoversWholePage(const Painting& painting) {
   if (box == nullptr || !box->fill) {
     return false;
   }
-  // The border may be of another colour: the fill alone must reach the page's edges.
+  // Border and fill together hide all within the border's outer edge.
   const float half_pen = painting.pen / 2.0F;
   const Rect& rect = box->rect;
-  return std::min(rect.from.x, rect.to.x) + half_pen <= 0 &&
-         std::min(rect.from.y, rect.to.y) + half_pen <= 0 &&
-         std::max(rect.from.x, rect.to.x) - half_pen >= kVisiblePage.width &&
-         std::max(rect.from.y, rect.to.y) - half_pen >= kVisiblePage.height;
+  return std::min(rect.from.x, rect.to.x) - half_pen <= 0 &&
+         std::min(rect.from.y, rect.to.y) - half_pen <= 0 &&
+         std::max(rect.from.x, rect.to.x) + half_pen >= kVisiblePage.width &&
+         std::max(rect.from.y, rect.to.y) + half_pen >= kVisiblePage.height;
 }
 
 }  // namespace
