@@ -32,12 +32,6 @@ Toolkit::Toolkit(std::string program_name, Display display)
   qputenv("QT_IM_MODULE", "none");
   // Nothing here uses OpenGL, and its drivers would double the memory taken.
   qputenv("QT_XCB_GL_INTEGRATION", "none");
-  // Qt caches glyphs of up to 64 pixels and fills the outlines of larger ones, twenty times slower.
-  // Magnified letters on a page enlarged for a large screen reach about 50 pixels per unit of
-  // scale.
-  if (!qEnvironmentVariableIsSet("QT_MAX_CACHED_GLYPH_SIZE")) {
-    qputenv("QT_MAX_CACHED_GLYPH_SIZE", "512");
-  }
 
   const QtMessageHandler usual_handler = qInstallMessageHandler(ExplainFailedStart);
   application_.emplace(argument_count_, arguments_.data());
