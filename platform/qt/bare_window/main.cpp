@@ -16,7 +16,9 @@ constexpr QRgb kTeal = 0x0A5C66;
 constexpr QRgb kYellow = 0xFFF27A;
 constexpr int kBorder = 3;
 constexpr int kFontSize = 16;
-constexpr qreal kMagnification = 3;
+// As the programs magnify their letters: 3 times across, and 3 times in an em of 0.86 down.
+constexpr qreal kAcross = 3;
+constexpr qreal kDown = 3 * 0.86;
 // Of a line, below its top.
 constexpr qreal kBaseline = 38;
 
@@ -54,7 +56,7 @@ class BareWindow : public QRasterWindow {
     for (std::size_t row = 0; row < kMenu.size(); ++row) {
       painter.save();
       painter.translate(kMenu.at(row).top_left + QPointF(0, kBaseline));
-      painter.scale(kMagnification, kMagnification);
+      painter.scale(kAcross, kDown);
       painter.setPen(row % 2 == 1 ? QColor(kYellow) : QColor(Qt::white));
       painter.drawText(QPointF(0, 0), QString::fromUtf8(kMenu.at(row).text));
       painter.restore();
