@@ -29,6 +29,7 @@ bool CoversWholePage(const Painting& painting) {
 void PaintingRecord::Add(const Painting& painting) {
   if (CoversWholePage(painting)) {
     paintings_.clear();
+    covers_whole_page_ = true;
   }
   if (std::holds_alternative<Blackout>(painting.shape)) {
     surround_ = kBody;

@@ -14,12 +14,15 @@ class PaintingRecord {
   void Add(const Painting& painting);
 
   std::span<const Painting> paintings() const { return paintings_; }
+  // Whether the first of them covers the whole page, so that nothing beneath shows.
+  bool covers_whole_page() const { return covers_whole_page_; }
   // The colour of the window around the page: paper, until the window is blacked out.
   Colour surround() const { return surround_; }
 
  private:
   std::vector<Painting> paintings_;
   Colour surround_ = kPaper;
+  bool covers_whole_page_ = false;
 };
 
 }  // namespace tutor

@@ -11,16 +11,23 @@
 namespace tutor::qt {
 namespace {
 
-// The pixels of the backing store where the page lies, shared with it.
-QImage PageInStore(QBackingStore& store, const PageFit& fit) {
+// The backing store's pixels, counted in device pixels whatever the screen's pixel ratio.
+QImage StorePixels(QBackingStore& store) {
   QPaintDevice* device = store.paintDevice();
   if (device == nullptr || device->devType() != QInternal::Image) {
     throw std::runtime_error("the window system offers no image to paint on");
   }
   auto& image = *static_cast<QImage*>(device);
-  const qsizetype pixel_bytes = image.depth() / 8;
-  return {image.bits() + fit.top * image.bytesPerLine() + fit.left * pixel_bytes, fit.width,
-          fit.height, image.bytesPerLine(), image.format()};
+  return {image.bits(), image.width(), image.height(), image.bytesPerLine(), image.format()};
+}
+
+// Paints the room around the page, and leaves the page itself alone.
+void PaintSurround(QImage& image, const PageFit& fit, const QColor& colour) {
+  QPainter painter(&image);
+  const QRect page(fit.left, fit.top, fit.width, fit.height);
+  for (const QRect& margin : QRegion(image.rect()) - page) {
+    painter.fillRect(margin, colour);
+  }
 }
 
 }  // namespace
@@ -76,27 +83,38 @@ void PageWindow::closeEvent(QCloseEvent* /*event*/) { closed_ = true; }
 
 void PageWindow::LayOut() {
   laid_out_for_ = CurrentLayout();
+  page_ = QImage();  // Its pixels may go with the old store.
   backing_store_.resize(size());
   const QRect window(QPoint(0, 0), size());
   backing_store_.beginPaint(window);
-  {
-    auto& image = *static_cast<QImage*>(backing_store_.paintDevice());
-    fit_ = FitPage(image.width(), image.height());
-    QPainter(&image).fillRect(image.rect(), ToQColor(record_.surround()));
-    not_yet_shown_ = image.rect();
+  QImage image = StorePixels(backing_store_);
+  fit_ = FitPage(image.width(), image.height());
+  PaintSurround(image, fit_, ToQColor(record_.surround()));
+  if (!record_.covers_whole_page()) {
+    PageInStore().fill(ToQColor(kPaper));
   }
-  QImage page = PageInStore(backing_store_, fit_);
-  page.fill(ToQColor(kPaper));
   for (const Painting& painting : record_.paintings()) {
-    renderer_.Paint(page, fit_.scale, painting);
+    renderer_.Paint(PageInStore(), fit_.scale, painting);
   }
   backing_store_.endPaint();
+  not_yet_shown_ = image.rect();
+}
+
+QImage& PageWindow::PageInStore() {
+  QImage image = StorePixels(backing_store_);
+  const qsizetype pixel_bytes = image.depth() / 8;
+  uchar* const corner = image.bits() + fit_.top * image.bytesPerLine() + fit_.left * pixel_bytes;
+  // One image for as long as the store keeps its pixels, so that its paint engine is made once.
+  if (page_.constBits() != corner) {
+    page_ = QImage(corner, fit_.width, fit_.height, image.bytesPerLine(), image.format());
+  }
+  return page_;
 }
 
 void PageWindow::PaintOnPage(const Painting& painting) {
   backing_store_.beginPaint(QRect(QPoint(0, 0), size()));
-  QImage page = PageInStore(backing_store_, fit_);
-  not_yet_shown_ |= renderer_.Paint(page, fit_.scale, painting).translated(fit_.left, fit_.top);
+  not_yet_shown_ |=
+      renderer_.Paint(PageInStore(), fit_.scale, painting).translated(fit_.left, fit_.top);
   backing_store_.endPaint();
 }
 

@@ -45,7 +45,9 @@ class PageWindow : public QWindow {
   Layout CurrentLayout() const { return {size(), devicePixelRatio()}; }
   bool laid_out() const { return laid_out_for_ == CurrentLayout(); }
   void LayOut();
-  // Paints into the backing store, where the page lies in it, and notes what changed.
+  // The pixels of the backing store where the page lies, shared with it.
+  QImage& PageInStore();
+  // Paints into the backing store and notes what changed.
   void PaintOnPage(const Painting& painting);
   void Flush(const QRect& device_pixels);
 
@@ -54,6 +56,7 @@ class PageWindow : public QWindow {
   QBackingStore backing_store_{this};
   std::optional<Layout> laid_out_for_;
   PageFit fit_;
+  QImage page_;
   QRect not_yet_shown_;  // In device pixels.
   std::deque<Key> keys_;
   bool closed_ = false;

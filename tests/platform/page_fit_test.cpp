@@ -58,7 +58,9 @@ TEST(PaintingRecord, KeepsWhatWasPaintedSinceThePageWasLastCoveredWhole) {
     record.Add(line);
     record.Add(test.painting);
     record.Add(line);
-    EXPECT_EQ(record.paintings().size(), test.covers ? 2 : 3) << "case " << &test - cases.data();
+    SCOPED_TRACE(testing::Message() << "case " << &test - cases.data());
+    EXPECT_EQ(record.paintings().size(), test.covers ? 2 : 3);
+    EXPECT_EQ(record.covers_whole_page(), test.covers);
   }
 }
 
