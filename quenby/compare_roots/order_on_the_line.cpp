@@ -14,7 +14,8 @@ void CompareRootsTask1(Screen& screen) {
   page.At(36, 30).Write(kBody, "課1 数直線で、0から!2ﾝまでの距離と");
   page.At(80, 90).Write(kBody, " 0から①までの距離が等しいとき、①の数をいいなさい。").WaitForKey();
 
-  page.Erase(line.PlaceOf(-kRootOfTwo) - Point{44, kPointLabelRise}, {88, 50});
+  // The label only, short of the tick at -1, which stands 36 to the right of the point.
+  page.Erase(line.PlaceOf(-kRootOfTwo) - Point{44, kPointLabelRise}, {66, 50});
   PlotPointWithArcFromZero(screen, line, {-kRootOfTwo, "-!2ﾝ"}, kAnswer);
   page.WaitForKey();
 

@@ -40,7 +40,8 @@ void AskForArea(Screen& screen, ThreeSquares& figure, const AreaQuestion& questi
 }
 
 void ShowSolution(TextCursor& page) {
-  page.WaitForKey().Erase({44, 110}, {528, 156});
+  // From above the overline of the root, which stands over the line.
+  page.WaitForKey().Erase({44, 100}, {528, 166});
   page.At(176, 110).Write(kEmphasis, "1<!2ﾝ<2").WaitForKey();
   page.At(132, 180).Write(kBody, "整数部分は ").WaitForKey().Write(kEmphasis, "1").WaitForKey();
 

@@ -25,8 +25,11 @@ RootOverRoot MakeRootsAndCoefficient(Dice& dice) {
   return {.p = primes.Pick(dice, 3), .q = primes.Pick(dice, 3), .c = primes.Pick(dice, 3)};
 }
 
-// Erases a drill's row and all below it. The rows of the drills before it stay.
-TextCursor& StartRow(TextCursor& page, float y) { return page.EraseFrom(y - 40).At(44, y); }
+// Erases a drill's row, from `headroom` above its line, and all below it. The rows of the drills
+// before it stay.
+TextCursor& StartRow(TextCursor& page, float y, float headroom = 40) {
+  return page.EraseFrom(y - headroom).At(44, y);
+}
 
 void ShowBareRoots(TextCursor& page, RootOverRoot problem) {
   const int p = problem.p;
@@ -47,7 +50,8 @@ void ShowCoefficientBelow(TextCursor& page, RootOverRoot problem) {
 // p√q/(c√p), by way of p②/(c×①). Mark-up cannot hold boxes, so that fraction is built by hand.
 void ShowCoefficientThatCancels(TextCursor& page, RootOverRoot problem) {
   const auto [p, q, c] = problem;
-  StartRow(page, 450).Write(kBody, "例6-4 ");
+  // The numerator's box stands 39 above the line, and further with the wide pen of an earlier item.
+  StartRow(page, 450, 50).Write(kBody, "例6-4 ");
   page.Write(kBody, Fraction(Markup(p, Root(q)), Markup(c, Root(p))), "=").WaitForKey();
 
   TextCursor above = page;
