@@ -5,19 +5,8 @@
 #   xvfb-run -a -s '-screen 0 1366x768x24' entry_test.sh <cmake> <build folder> quenby|vorkel
 set -euo pipefail
 cmake=$1 build=$2 program=$3
-scratch=$(mktemp -d)
+source "$(dirname "$0")/../support/on_display.sh"
 prefix=$scratch/prefix
-export XDG_RUNTIME_DIR=$scratch QT_QPA_PLATFORM=xcb
-trap 'kill $(jobs -p) 2>/dev/null || true; rm -rf "$scratch"' EXIT
-trap 'echo "failed at line $LINENO: $BASH_COMMAND"' ERR
-
-eventually() {
-  for _ in {1..300}; do
-    if "$@" 2>/dev/null; then return 0; fi
-    sleep 0.1
-  done
-  return 1
-}
 
 "$cmake" --install "$build" --prefix "$prefix" >/dev/null
 entry=$prefix/share/applications/$program.desktop

@@ -8,18 +8,7 @@ case $program in
   quenby) title=Quenby last_item=9 ;;
   vorkel) title=Vorkel last_item=8 ;;
 esac
-scratch=$(mktemp -d)
-export XDG_RUNTIME_DIR=$scratch QT_QPA_PLATFORM=xcb
-trap 'kill $(jobs -p) 2>/dev/null || true; rm -rf "$scratch"' EXIT
-trap 'echo "failed at line $LINENO: $BASH_COMMAND"' ERR
-
-eventually() {
-  for _ in {1..300}; do
-    if "$@" 2>/dev/null; then return 0; fi
-    sleep 0.1
-  done
-  return 1
-}
+source "$(dirname "$0")/../support/on_display.sh"
 
 has_focus() { window=$(xdotool getactivewindow) && [[ $(xdotool getwindowname "$window") == "$title" ]]; }
 
