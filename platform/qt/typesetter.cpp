@@ -3,6 +3,7 @@
 #include <QFontDatabase>
 #include <QFontMetricsF>
 #include <algorithm>
+#include <cmath>
 #include <stdexcept>
 
 #include "platform/qt/palette.h"
@@ -26,6 +27,8 @@ constexpr qreal kLeastMagnifiedSerifAscent = 8.53;
 constexpr qreal kSerifWidth = 0.6;
 // A half-width point at its full width touches the next digit.
 constexpr qreal kPointWidth = 2.0 / 3;
+// Qt caches the glyphs of up to 64 device pixels, and fills the outlines of larger ones.
+constexpr qreal kLargestCachedGlyph = 64;
 // Of the em: 32 pixels as formulas magnify it.
 constexpr qreal kSymbolAdvance = 1.0 / 3;
 
@@ -77,7 +80,7 @@ QRectF Typesetter::Paint(QPainter& painter, const Text& text, const Font& font) 
   if (font.face == Face::kSymbol) {
     characters.replace(u'l', u'ℓ');
   }
-  const QFont typeface = ToQFont(font);
+  QFont typeface = ToQFont(font);
 
   // Under a scaling transform Qt caches the glyphs; filling their outlines is far slower.
   QTransform stretch;
@@ -85,14 +88,24 @@ QRectF Typesetter::Paint(QPainter& painter, const Text& text, const Font& font) 
   stretch.translate(text.at.x, text.at.y + upright.baseline);
   stretch.scale(text.magnification.across * WidthFactor(characters, font.face, typeface),
                 upright.em);
+  // No glyph is wider than an em or strays half an em from its cell.
+  const qreal em = font.size;
+  const QRectF reach =
+      stretch.mapRect(QRectF(-em / 2, -1.5 * em, (characters.size() + 1) * em, 2 * em));
+
+  const QTransform to_device = stretch * painter.transform();
+  if (em * std::sqrt(std::abs(to_device.determinant())) >= kLargestCachedGlyph) {
+    // Qt fills the outlines of a font of the glyphs' own size three times faster than those of a
+    // small font under a large transform.
+    const int device_size = std::max(1, qRound(em * std::abs(to_device.m22())));
+    typeface.setPixelSize(device_size);
+    stretch.scale(em / device_size, em / device_size);
+  }
   painter.setTransform(stretch, /*combine=*/true);
   painter.setFont(typeface);
   painter.setPen(ToQColor(text.colour));
   painter.drawText(QPointF(0, 0), characters);
-
-  // No glyph is wider than an em or strays half an em from its cell.
-  const qreal em = font.size;
-  return stretch.mapRect(QRectF(-em / 2, -1.5 * em, (characters.size() + 1) * em, 2 * em));
+  return reach;
 }
 
 QFont Typesetter::ToQFont(const Font& font) const {
