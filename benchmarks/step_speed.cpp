@@ -1,4 +1,5 @@
-// Times the painting of every step of every lesson item, and names the heaviest.
+// Times the painting of every step of every lesson item, and names the heaviest, at the scales of a
+// laptop, of a 1920 × 1080 screen and of a 3840 × 2160 one.
 
 #include <chrono>
 #include <iomanip>
@@ -26,11 +27,11 @@ Milliseconds TimePainting(Picture& picture, const Step& step) {
 
 // Each item starts with no glyph cached but those of the menus, as when a pupil goes straight to
 // it.
-Heaviest FindHeaviestStep() {
+Heaviest FindHeaviestStep(double scale) {
   Heaviest heaviest;
   for (const Item& item : AllItems()) {
     const Visit visit = VisitItem(item, {.problems = 5});
-    Picture picture;
+    Picture picture(scale);
     for (const Step& step : visit.earlier) {
       picture.Paint(step.paintings);
     }
@@ -47,7 +48,11 @@ Heaviest FindHeaviestStep() {
 }  // namespace tutor
 
 int main() {
-  const tutor::Heaviest heaviest = tutor::FindHeaviestStep();
-  std::cout << "heaviest step " << std::fixed << std::setprecision(1) << heaviest.time.count()
-            << " ms, in " << heaviest.item << '\n';
+  for (const double scale : {1.0, 1.43, 2.86}) {
+    const tutor::Heaviest heaviest = tutor::FindHeaviestStep(scale);
+    std::cout << "heaviest step at scale " << std::setprecision(3) << scale << ": " << std::fixed
+              << std::setprecision(1) << heaviest.time.count() << " ms, in " << heaviest.item
+              << '\n'
+              << std::defaultfloat;
+  }
 }
