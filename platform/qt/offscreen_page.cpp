@@ -9,13 +9,24 @@
 
 namespace tutor::qt {
 
+namespace {
+
+QImage BlankPage(double scale) {
+  const PageFit page = PageAtScale(scale);
+  QImage image(page.width, page.height, QImage::Format_RGB32);
+  image.fill(ToQColor(kPaper));
+  return image;
+}
+
+}  // namespace
+
 struct OffscreenPage::Parts {
-  explicit Parts(double page_scale) : scale(page_scale) { image.fill(ToQColor(kPaper)); }
+  explicit Parts(double page_scale) : scale(page_scale), image(BlankPage(page_scale)) {}
 
   Toolkit toolkit{"offscreen", Display::kNone};
   PageRenderer renderer;
   double scale;
-  QImage image{PageAtScale(scale).width, PageAtScale(scale).height, QImage::Format_RGB32};
+  QImage image;
 };
 
 OffscreenPage::OffscreenPage(double scale) : parts_(std::make_unique<Parts>(scale)) {}

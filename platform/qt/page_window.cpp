@@ -90,11 +90,12 @@ void PageWindow::LayOut() {
   QImage image = StorePixels(backing_store_);
   fit_ = FitPage(image.width(), image.height());
   PaintSurround(image, fit_, ToQColor(record_.surround()));
+  QImage& page = PageInStore();
   if (!record_.covers_whole_page()) {
-    PageInStore().fill(ToQColor(kPaper));
+    page.fill(ToQColor(kPaper));
   }
   for (const Painting& painting : record_.paintings()) {
-    renderer_.Paint(PageInStore(), fit_.scale, painting);
+    renderer_.Paint(page, fit_.scale, painting);
   }
   backing_store_.endPaint();
   not_yet_shown_ = image.rect();
