@@ -10,8 +10,6 @@
 namespace tutor {
 namespace {
 
-constexpr std::uint32_t kBarePaper = 0xFFFFFFFF;
-
 // Where a pixel lies in rows of `width` pixels.
 std::size_t PlaceOf(int column, int row, int width) {
   return (static_cast<std::size_t>(row) * static_cast<std::size_t>(width)) +
@@ -19,16 +17,6 @@ std::size_t PlaceOf(int column, int row, int width) {
 }
 
 }  // namespace
-
-Rect Normalised(const Rect& rect) {
-  return {{std::min(rect.from.x, rect.to.x), std::min(rect.from.y, rect.to.y)},
-          {std::max(rect.from.x, rect.to.x), std::max(rect.from.y, rect.to.y)}};
-}
-
-PixelRect PixelRect::Intersected(const PixelRect& other) const {
-  return {std::max(left, other.left), std::max(top, other.top), std::min(right, other.right),
-          std::min(bottom, other.bottom)};
-}
 
 bool InkMap::At(int column, int row) const {
   return area.Holds(column, row) &&

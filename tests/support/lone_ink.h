@@ -3,30 +3,9 @@
 #include <vector>
 
 #include "platform/qt/offscreen_page.h"
+#include "tests/support/device_pixels.h"
 
 namespace tutor {
-
-// A rectangle of device pixels: the columns from `left` up to `right` and the rows from `top` up to
-// `bottom`, each end left out.
-struct PixelRect {
-  int left = 0;
-  int top = 0;
-  int right = 0;
-  int bottom = 0;
-
-  bool IsEmpty() const { return left >= right || top >= bottom; }
-  bool Holds(int column, int row) const {
-    return column >= left && column < right && row >= top && row < bottom;
-  }
-  bool Holds(const PixelRect& other) const {
-    return other.left >= left && other.right <= right && other.top >= top && other.bottom <= bottom;
-  }
-  PixelRect Grown(int by) const { return {left - by, top - by, right + by, bottom + by}; }
-  PixelRect Intersected(const PixelRect& other) const;
-};
-
-// The same rectangle, from its top-left corner to its bottom-right one.
-Rect Normalised(const Rect& rect);
 
 // Which pixels of a rectangle a painting inks.
 struct InkMap {

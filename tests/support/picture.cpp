@@ -3,14 +3,9 @@
 #include <algorithm>
 
 #include "framework/prompts/regions.h"
+#include "tests/support/device_pixels.h"
 
 namespace tutor {
-namespace {
-
-constexpr std::uint32_t kBarePaper = 0xFFFFFFFF;
-
-}  // namespace
-
 Picture& Picture::Clear() {
   page_.Paint({Box{.rect = kWholePage, .colour = kPaper, .fill = kPaper}});
   return *this;

@@ -10,7 +10,6 @@
 namespace tutor {
 namespace {
 
-constexpr std::uint32_t kBarePaper = 0xFFFFFFFF;
 // Matches no pixel, which is always opaque.
 constexpr std::uint32_t kNoPixel = 0;
 constexpr std::size_t kPiecesTold = 3;
@@ -75,9 +74,9 @@ std::optional<Rect> Around(const Painting& painting) {
           return Rect{shape.at - Point{0.25F * across, 0.25F * down},
                       shape.at + Point{width, 1.25F * down}};
         } else if constexpr (std::is_same_v<Kind, Line>) {
-          return grown(Spanning({shape.from, shape.to}));
+          return grown(Normalised({shape.from, shape.to}));
         } else if constexpr (std::is_same_v<Kind, Box>) {
-          return grown(Spanning({shape.rect.from, shape.rect.to}));
+          return grown(Normalised(shape.rect));
         } else if constexpr (std::is_same_v<Kind, Circle>) {
           const Point reach{shape.radius + 2, shape.radius + 2};
           return grown({shape.centre - reach, shape.centre + reach});
@@ -134,8 +133,8 @@ void StrokeOwners::Add(const Painting& painting) {
   const auto number = static_cast<Number>(owners_.size());
   const bool erases = Erases(painting);
   owners_.push_back({.painting = painting, .erases = erases});
-  const Span span = SpanOf(painting);
-  if (span.right <= span.left || span.bottom <= span.top) {
+  const PixelRect span = SpanOf(painting);
+  if (span.IsEmpty()) {
     return;
   }
   const auto [first, second] = PaintAlone(painting, span);
@@ -195,7 +194,7 @@ std::vector<std::string> StrokeOwners::TakeLeftPieces() {
   return told;
 }
 
-StrokeOwners::Span StrokeOwners::SpanOf(const Painting& painting) const {
+PixelRect StrokeOwners::SpanOf(const Painting& painting) const {
   const std::optional<Rect> around = Around(painting);
   if (!around) {
     return {};
@@ -207,7 +206,8 @@ StrokeOwners::Span StrokeOwners::SpanOf(const Painting& painting) const {
           device(around->to.x, width_), device(around->to.y, height_)};
 }
 
-std::array<std::uint32_t, 2> StrokeOwners::PaintAlone(const Painting& painting, const Span& span) {
+std::array<std::uint32_t, 2> StrokeOwners::PaintAlone(const Painting& painting,
+                                                      const PixelRect& span) {
   const bool erases = Erases(painting);
   // Black, for an erase to show what it leaves bare.
   const Colour ground = erases ? kBody : kPaper;
@@ -260,7 +260,7 @@ void StrokeOwners::MarkStroke(Number cut, Number erase) {
   while (!unexplored.empty()) {
     const Number member = unexplored.back();
     unexplored.pop_back();
-    const Span span = SpanOf(owners_[member].painting);
+    const PixelRect span = SpanOf(owners_[member].painting);
     for (int y = span.top; y < span.bottom; ++y) {
       for (int x = span.left; x < span.right; ++x) {
         if (const std::size_t pixel = Pixel(x, y); owner_of_pixel_[pixel] == member) {
@@ -291,7 +291,7 @@ std::string StrokeOwners::DescribePieces(Number erase, std::vector<Number> piece
 }
 
 Rect StrokeOwners::ShownPart(Number number) const {
-  const Span span = SpanOf(owners_[number].painting);
+  const PixelRect span = SpanOf(owners_[number].painting);
   std::optional<Rect> shown;
   for (int y = span.top; y < span.bottom; ++y) {
     for (int x = span.left; x < span.right; ++x) {

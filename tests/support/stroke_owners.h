@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/qt/offscreen_page.h"
+#include "tests/support/device_pixels.h"
 
 namespace tutor {
 
@@ -41,21 +42,13 @@ class StrokeOwners {
     bool told = false;
   };
 
-  // Device pixels, from `left` and `top` up to, not including, `right` and `bottom`.
-  struct Span {
-    int left = 0;
-    int top = 0;
-    int right = 0;
-    int bottom = 0;
-  };
-
-  Span SpanOf(const Painting& painting) const;
+  PixelRect SpanOf(const Painting& painting) const;
   std::size_t Pixel(int x, int y) const {
     return static_cast<std::size_t>(y) * static_cast<std::size_t>(width_) +
            static_cast<std::size_t>(x);
   }
   // Paints a painting on a ground of its own, and gives the values of the pixels that it owns.
-  std::array<std::uint32_t, 2> PaintAlone(const Painting& painting, const Span& span);
+  std::array<std::uint32_t, 2> PaintAlone(const Painting& painting, const PixelRect& span);
   void Take(std::size_t pixel, int row, Number taker, std::uint32_t ink);
   // Marks the stroke of a cut painting, as far as it touches paintings of the same colour.
   void MarkStroke(Number cut, Number erase);
